@@ -1,0 +1,12 @@
+#pragma once
+
+#include <Korvel/Throw.h>
+
+#include <string>
+
+namespace Quarn::XML {
+
+/// A text as Xerces takes it. Throws InvalidValue, in the caller's name, if it is null or not Unicode.
+std::u16string toUTF16(const wchar_t* text, Korvel::SourceLocation where = {});
+
+} // namespace Quarn::XML
