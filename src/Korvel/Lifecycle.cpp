@@ -1,6 +1,8 @@
 #include <Korvel/Lifecycle.h>
 
 #include <Korvel/Logger.h>
+#include <Korvel/Utilities/ResourceManager.h>
+#include <Korvel/Utilities/SchemaHelper.h>
 #include <Quarn/XML/XercesShare.h>
 
 #include <mutex>
@@ -17,7 +19,12 @@ struct Korvel_Instance {
 
 Korvel_Instance g_Korvel_Instance;
 
-void startUp() { Quarn::XML::startXerces(); }
+void startUp()
+{
+    Quarn::XML::startXerces();
+    Utilities::Resources::ResourceManager::getInstance();
+    Utilities::SchemaHelper::initialize();
+}
 
 void shutDown() { Quarn::XML::stopXerces(); }
 

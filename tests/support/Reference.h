@@ -21,4 +21,8 @@ using Row = std::map<std::string, std::string>;
 /// The rows of the expected.tsv in a subfolder of the reference data. A table without rows is an error.
 std::vector<Row> expectedRows(const std::string& subfolder);
 
+/// Whether xmllint finds the file valid against the published schemas; its reasons go to the standard error.
+/// It is an error if xmllint gives no verdict.
+bool passesPublishedSchemas(const std::filesystem::path& file);
+
 } // namespace Testing
