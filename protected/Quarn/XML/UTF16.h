@@ -9,4 +9,7 @@ namespace Quarn::XML {
 /// A text as Xerces takes it. Throws InvalidValue, in the caller's name, if it is null or not Unicode.
 std::u16string toUTF16(const wchar_t* text, Korvel::SourceLocation where = {});
 
+/// The same into a string whose storage is used again.
+void assignUTF16(std::u16string& units, const wchar_t* text, Korvel::SourceLocation where = {});
+
 } // namespace Quarn::XML

@@ -9,6 +9,7 @@
 #include <xercesc/util/XMLString.hpp>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace Quarn::XML {
@@ -30,8 +31,12 @@ bool isUnicode(std::wstring_view text) { return std::all_of(text.begin(), text.e
 
 void requireUnicode(std::wstring_view text, Korvel::SourceLocation where = {})
 {
-    if (!isUnicode(text))
-        Korvel::throwAt<Korvel::Exceptions::InvalidValue>(where, L"Failed to convert text '", text, L"' to UTF-16.");
+    if (isUnicode(text))
+        return;
+    // Whoever prints the message must be able to convert it.
+    std::wstring shown(text);
+    std::replace_if(shown.begin(), shown.end(), std::not_fn(isScalarValue), REPLACEMENT_CHARACTER);
+    Korvel::throwAt<Korvel::Exceptions::InvalidValue>(where, L"Failed to convert text '", shown, L"' to UTF-16.");
 }
 
 std::size_t unitCount(std::wstring_view text)
@@ -80,12 +85,18 @@ bool isSameText(const char16_t* units, const wchar_t* text)
 
 } // namespace
 
-std::u16string toUTF16(const wchar_t* text, Korvel::SourceLocation where)
+void assignUTF16(std::u16string& units, const wchar_t* text, Korvel::SourceLocation where)
 {
     const std::wstring_view characters = requireText(text, where);
     requireUnicode(characters, where);
-    std::u16string units(unitCount(characters), 0);
+    units.resize(unitCount(characters));
     encode(characters, units.data());
+}
+
+std::u16string toUTF16(const wchar_t* text, Korvel::SourceLocation where)
+{
+    std::u16string units;
+    assignUTF16(units, text, where);
     return units;
 }
 
