@@ -28,7 +28,8 @@ using DOMDocument_ptr = std::shared_ptr<xercesc::DOMDocument>;
 /// Loads and saves log the cause of a failure and report it by their result.
 ///
 /// Nothing that a document or a schema names is ever opened: schemas come from the given set alone. A reference to an
-/// external entity, nesting deeper than 256 and entities that expand out of proportion to the input are parse errors.
+/// external or a parameter entity, nesting deeper than 256, more than 1024 attributes on an element and entities that
+/// expand out of proportion to the input are parse errors. Documents are saved in UTF-8.
 class KORVEL_API XMLManager {
 public:
     /// A document without a root element.

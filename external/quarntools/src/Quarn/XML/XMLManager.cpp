@@ -1,24 +1,40 @@
 #include <Quarn/XML/XMLManager.h>
 
+#include "InputSources.h"
+#include "ParserErrorHandler.h"
+#include "Parsers.h"
+
+#include <Korvel/Log.h>
+#include <Korvel/Throw.h>
+#include <Quarn/Utilities/StringHelper.h>
+#include <Quarn/XML/XMLUtils.h>
 #include <Quarn/XML/XercesShare.h>
 
-#include <xercesc/dom/DOM.hpp>
+#include <xercesc/dom/DOMImplementation.hpp>
 #include <xercesc/framework/MemBufFormatTarget.hpp>
-#include <xercesc/framework/MemBufInputSource.hpp>
-#include <xercesc/parsers/XercesDOMParser.hpp>
 
-#include <algorithm>
-#include <ostream>
+#include <filesystem>
+#include <system_error>
 
 namespace Quarn::XML {
 
 using namespace xercesc;
+using Korvel::Exceptions::KorvelException;
+using Utilities::StringHelper::stringToWstring;
+using Utilities::StringHelper::wcstringToUTF8;
 
 namespace {
 
-DOMDocument_ptr own(DOMDocument* document, const XercesShare& share)
+DOMDocument_ptr withShare(DOMDocument* document, const XercesShare& share)
 {
+    // The share is in the deleter, which outlives the document.
     return {document, [share](DOMDocument* owned) { owned->release(); }};
+}
+
+bool exists(const std::string& path)
+{
+    std::error_code ignored;
+    return std::filesystem::exists(path, ignored);
 }
 
 } // namespace
@@ -26,50 +42,70 @@ DOMDocument_ptr own(DOMDocument* document, const XercesShare& share)
 DOMDocument_ptr XMLManager::createDocument()
 {
     const XercesShare share;
-    return own(DOMImplementation::getImplementation()->createDocument(), share);
+    return withShare(DOMImplementation::getImplementation()->createDocument(), share);
 }
 
-DOMDocument_ptr XMLManager::load(const InputSource& source, const std::vector<XMLSchemaDescriptor>&, bool)
+void XMLManager::validate(const InputSource& source, const std::vector<XMLSchemaDescriptor>& schemas,
+                          ErrorHandler* errorHandler)
 {
     const XercesShare share;
-    XercesDOMParser parser;
-    parser.setDoNamespaces(true);
-    parser.parse(source);
-    return parser.getErrorCount() ? nullptr : own(parser.adoptDocument(), share);
+    ParserErrorHandler localErrorHandler;
+    checkValidity(source, schemas, errorHandler ? *errorHandler : localErrorHandler);
+    KORVEL_ENFORCE(ParseError, localErrorHandler.errorsCount() == 0, "localErrorHandler -> errorsCount () == 0",
+                   L"Errors occurred while validating XML. Check log for details.");
+}
+
+void XMLManager::validate(const DOMDocument& document, const std::vector<XMLSchemaDescriptor>& schemas)
+{
+    const XercesShare share;
+    MemBufFormatTarget text;
+    if (!saveImpl(document, &text, false))
+        KORVEL_THROW(Assertion, L"Failed to store DOMDocument to memory.");
+    validate(MemorySource(text.getRawBuffer(), text.getLen(), u"validate_bufferFormatTarget"), schemas);
+}
+
+DOMDocument_ptr XMLManager::load(const InputSource& source, const std::vector<XMLSchemaDescriptor>& schemas,
+                                 bool validate)
+{
+    const XercesShare share;
+    try {
+        ParserErrorHandler handler;
+        if (validate && !schemas.empty())
+            checkValidity(source, schemas, handler);
+        if (handler.errorsCount() > 0)
+            return nullptr;
+
+        auto document = buildTree(source, handler);
+        if (handler.errorsCount() == 0)
+            return withShare(document.release(), share);
+    } catch (const KorvelException& exception) {
+        KORVEL_LOG(ERROR, L"XMLManager::load failed: ", exception.message());
+    }
+    return nullptr;
 }
 
 DOMDocument_ptr XMLManager::loadFromMemory(const unsigned char* data, std::size_t size,
                                            const std::vector<XMLSchemaDescriptor>& schemas)
 {
     const XercesShare share;
-    return load(MemBufInputSource(data, size, u"XMLManager::loadFromMemory::buffer"), schemas, true);
+    return load(MemorySource(data, size, u"XMLManager::loadFromMemory::buffer"), schemas, true);
 }
 
-bool XMLManager::saveImpl(const DOMDocument& document, XMLFormatTarget* target, bool prettyPrint)
+DOMDocument_ptr XMLManager::loadFromFile(const wchar_t* path, const std::vector<XMLSchemaDescriptor>& schemas)
 {
     const XercesShare share;
-    const std::unique_ptr<DOMLSSerializer> serializer(DOMImplementation::getImplementation()->createLSSerializer());
-    const std::unique_ptr<DOMLSOutput> output(DOMImplementation::getImplementation()->createLSOutput());
-    serializer->getDomConfig()->setParameter(XMLUni::fgDOMWRTFormatPrettyPrint, prettyPrint);
-    output->setByteStream(target);
-    return serializer->write(&document, output.get());
-}
+    const auto systemId = XMLUtils::toXMLString(path ? path : L"");
+    if (!systemId || !exists(wcstringToUTF8(path))) {
+        KORVEL_LOG(WARN, L"XMLManager::loadFromFile failed because file doesn't exist or path is too long: ", path);
+        return nullptr;
+    }
 
-DataIO::BufferHolder XMLManager::saveToBuffer(const DOMDocument& document, bool prettyPrint)
-{
-    const XercesShare share;
-    MemBufFormatTarget target;
-    if (!saveImpl(document, &target, prettyPrint))
-        return {};
-    DataIO::BufferHolder bytes(target.getLen());
-    std::copy_n(target.getRawBuffer(), bytes.size(), bytes.ptr());
-    return bytes;
-}
-
-bool XMLManager::saveToStream(const DOMDocument& document, std::ostream& stream, bool prettyPrint)
-{
-    const auto bytes = saveToBuffer(document, prettyPrint);
-    return !bytes.empty() && stream.write(reinterpret_cast<const char*>(bytes.ptr()), bytes.size());
+    try {
+        return load(FileSource(wcstringToUTF8(path), systemId.get()), schemas, true);
+    } catch (const std::system_error& error) {
+        KORVEL_LOG(ERROR, L"XMLManager::loadFromFile failed to read '", path, L"': ", stringToWstring(error.what()));
+        return nullptr;
+    }
 }
 
 } // namespace Quarn::XML

@@ -1,8 +1,11 @@
 #include <Quarn/XML/XercesShare.h>
 
+#include "SchemaSet.h"
+
 #include <Korvel/Throw.h>
 
 #include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/validators/datatype/DatatypeValidatorFactory.hpp>
 
 #include <mutex>
 #include <utility>
@@ -22,11 +25,20 @@ bool g_hostCameFirst = false;
 /// Xerces does not tell its count, so while our shares keep it alive the answer is the one from before the first.
 bool isInitializedByHost() { return g_shares > 0 ? g_hostCameFirst : XMLPlatformUtils::fgTransService != nullptr; }
 
+/// Xerces finishes a pattern at its first use, without a lock, and all threads share those of its built-in types.
+void finishBuiltInPatterns()
+{
+    auto& types = *xercesc::DatatypeValidatorFactory::getBuiltInRegistry();
+    types.get(u"integer")->validate(u"+1");
+    types.get(u"language")->validate(u"en-US");
+}
+
 void addShare()
 {
     if (g_shares == 0) {
         g_hostCameFirst = isInitializedByHost();
         XMLPlatformUtils::Initialize();
+        finishBuiltInPatterns();
     }
     ++g_shares;
 }
@@ -34,6 +46,7 @@ void addShare()
 void dropShare()
 {
     if (--g_shares == 0) {
+        SchemaSet::discardAll();
         XMLPlatformUtils::Terminate();
     }
 }

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include <sys/types.h>
+
+namespace Quarn::XML {
+
+/// A file descriptor. What fails throws std::system_error.
+class OpenFile {
+public:
+    /// Takes the arguments of open().
+    OpenFile(const std::string& path, int flags, mode_t mode = 0);
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile();
+
+    int descriptor() const { return m_descriptor; }
+
+    /// Returns the number of bytes read, which is 0 at the end of the file.
+    std::size_t readAt(std::uint64_t offset, std::span<unsigned char> bytes) const;
+    void write(std::span<const unsigned char> bytes);
+
+    /// Some file systems report a failed write only here.
+    void close();
+
+private:
+    int m_descriptor;
+};
+
+/// Makes the bytes the content of the file in one step, on the device, or throws std::system_error and changes nothing.
+///
+/// An existing file keeps its permissions, a symbolic link is followed, and a device or a pipe is written in place.
+void replaceFile(const std::string& path, std::span<const unsigned char> bytes);
+
+} // namespace Quarn::XML

@@ -1,0 +1,171 @@
+#include "Parsers.h"
+
+#include "ParseGuard.h"
+#include "SchemaSet.h"
+
+#include <xercesc/framework/XMLPScanToken.hpp>
+#include <xercesc/parsers/SAXParser.hpp>
+#include <xercesc/parsers/XercesDOMParser.hpp>
+#include <xercesc/validators/schema/SchemaSymbols.hpp>
+#include <xercesc/validators/schema/SchemaValidator.hpp>
+
+namespace Quarn::XML {
+
+using namespace xercesc;
+
+namespace {
+
+/// Reads a member that the scanner shows only to derived classes.
+struct ScannerState : XMLScanner {
+    /// Whether a wildcard exempts the current element from validation.
+    static bool isSkipping(const XMLScanner& scanner) { return !(scanner.*&ScannerState::fValidate); }
+};
+
+class ValidatingParser : public SAXParser {
+public:
+    ValidatingParser(const InputSource& source, SchemaSet& schemas, ErrorHandler& handler)
+        : SAXParser(nullptr, XMLPlatformUtils::fgMemoryManager, &schemas.grammars()),
+          m_guard(scanner(), source, &schemas)
+    {
+        setErrorHandler(&handler);
+        setXMLEntityResolver(&m_guard);
+        setDoNamespaces(true);
+        setDoSchema(true);
+        setValidationConstraintFatal(true);
+        setSkipDTDValidation(true);
+        setIgnoreCachedDTD(true);
+        useCachedGrammarInParse(true);
+        scanner().setDocHandler(this);
+    }
+
+    void run()
+    {
+        m_guard.run([this] { validate(); }, *getErrorHandler());
+    }
+
+private:
+    XMLScanner& scanner() { return const_cast<XMLScanner&>(getScanner()); }
+
+    // Validation begins after the prolog, or Xerces would load the external DTD and check the internal one.
+    void validate()
+    {
+        XMLPScanToken position;
+        bool more = parseFirst(m_guard.source(), position);
+        setValidationScheme(Val_Always);
+        while (more)
+            more = parseNext(position);
+    }
+
+    // Xerces notes an xsi:type even in content that a wildcard has it skip, and applies it to the next element that it
+    // validates. So schema processing is off while it skips.
+    void startElement(const XMLElementDecl&, unsigned, const XMLCh*, const RefVectorOf<XMLAttr>& attributes,
+                      XMLSize_t attributeCount, bool, bool) override
+    {
+        m_guard.enterElement(attributes, attributeCount);
+        if (getDoSchema() && ScannerState::isSkipping(scanner())) {
+            m_skippedDepth = m_guard.depth();
+            setDoSchema(false);
+            useUpPendingType();
+        }
+    }
+
+    /// For the element where the skipping begins. Only validating an element makes Xerces forget an xsi:type.
+    void useUpPendingType()
+    {
+        auto* validator = dynamic_cast<SchemaValidator*>(scanner().getValidator());
+        if (!validator)
+            return;
+        validator->resetNillable();
+        if (!validator->getIsXsiTypeSet())
+            return;
+
+        SchemaElementDecl standIn(u"", u"standIn", 0);
+        XMLSize_t failingChild = 0;
+        validator->setXsiType(u"", SchemaSymbols::fgDT_STRING,
+                              scanner().getURIStringPool()->addOrFind(SchemaSymbols::fgURI_SCHEMAFORSCHEMA));
+        validator->validateElement(&standIn);
+        validator->checkContent(&standIn, nullptr, 0, &failingChild);
+    }
+
+    void endElement(const XMLElementDecl&, unsigned, bool, const XMLCh*) override
+    {
+        if (m_guard.depth() == m_skippedDepth)
+            setDoSchema(true);
+        m_guard.leaveElement();
+    }
+
+    void startEntityReference(const XMLEntityDecl& entity) override { m_guard.enterEntity(entity); }
+
+    void error(unsigned code, const XMLCh* domain, ErrTypes type, const XMLCh* text, const XMLCh* systemId,
+               const XMLCh* publicId, XMLFileLoc line, XMLFileLoc column) override
+    {
+        const bool isMalformedHint =
+            code == XMLErrs::BadSchemaLocation && XMLString::equals(domain, XMLUni::fgXMLErrDomain);
+        if (!isMalformedHint)
+            SAXParser::error(code, domain, type, text, systemId, publicId, line, column);
+    }
+
+    // What the handler has counted so far is its owner's business.
+    void resetErrors() override {}
+
+    ParseGuard m_guard;
+    unsigned m_skippedDepth = 0;
+};
+
+class TreeParser : public XercesDOMParser {
+public:
+    TreeParser(const InputSource& source, ErrorHandler& handler) : m_guard(*getScanner(), source)
+    {
+        setErrorHandler(&handler);
+        setXMLEntityResolver(&m_guard);
+        setDoNamespaces(true);
+        setCreateEntityReferenceNodes(false);
+    }
+
+    void run()
+    {
+        m_guard.run([this] { parse(m_guard.source()); }, *getErrorHandler());
+    }
+
+private:
+    void startElement(const XMLElementDecl& element, unsigned uriId, const XMLCh* prefix,
+                      const RefVectorOf<XMLAttr>& attributes, XMLSize_t attributeCount, bool isEmpty,
+                      bool isRoot) override
+    {
+        m_guard.enterElement(attributes, attributeCount);
+
+        // An attribute that only the DTD supplies would be left out when the element is saved or imported.
+        for (XMLSize_t index = 0; index < attributeCount; ++index)
+            const_cast<XMLAttr*>(attributes.elementAt(index))->setSpecified(true);
+        XercesDOMParser::startElement(element, uriId, prefix, attributes, attributeCount, isEmpty, isRoot);
+    }
+
+    void endElement(const XMLElementDecl& element, unsigned uriId, bool isRoot, const XMLCh* prefix) override
+    {
+        XercesDOMParser::endElement(element, uriId, isRoot, prefix);
+        m_guard.leaveElement();
+    }
+
+    void startEntityReference(const XMLEntityDecl& entity) override { m_guard.enterEntity(entity); }
+
+    ParseGuard m_guard;
+};
+
+} // namespace
+
+void checkValidity(const InputSource& source, const std::vector<XMLSchemaDescriptor>& schemas, ErrorHandler& handler)
+{
+    const SchemaSet::Loan set = SchemaSet::borrow(schemas);
+    set->reportProblems(handler);
+    if (set->isSound())
+        ValidatingParser(source, *set, handler).run();
+}
+
+std::unique_ptr<DOMDocument> buildTree(const InputSource& source, ErrorHandler& handler)
+{
+    TreeParser parser(source, handler);
+    parser.run();
+    return std::unique_ptr<DOMDocument>(parser.adoptDocument());
+}
+
+} // namespace Quarn::XML

@@ -1,0 +1,120 @@
+#include <Quarn/XML/XMLManager.h>
+
+#include "OpenFile.h"
+#include "SaveFilter.h"
+
+#include <Korvel/Log.h>
+#include <Korvel/Throw.h>
+#include <Quarn/Utilities/StringHelper.h>
+#include <Quarn/XML/XMLUtils.h>
+#include <Quarn/XML/XercesShare.h>
+
+#include <xercesc/dom/DOMException.hpp>
+#include <xercesc/dom/DOMImplementation.hpp>
+#include <xercesc/dom/DOMImplementationRegistry.hpp>
+#include <xercesc/dom/DOMLSOutput.hpp>
+#include <xercesc/framework/MemBufFormatTarget.hpp>
+
+#include <algorithm>
+#include <ostream>
+
+namespace Quarn::XML {
+
+using namespace xercesc;
+using Utilities::StringHelper::stringToWstring;
+using Utilities::StringHelper::wcstringToUTF8;
+using XMLUtils::fromXMLString;
+
+namespace {
+
+constexpr const wchar_t* XML_EXCEPTION = L"XMLException happened while serializing xml: ";
+constexpr const wchar_t* UNEXPECTED_EXCEPTION = L"Unexpected exception happened while serializing xml";
+
+bool write(DOMImplementationLS& implementation, const DOMDocument& document, XMLFormatTarget* target, bool prettyPrint)
+{
+    KORVEL_ENFORCE(InvalidValue, target, "target != nullptr", L"A null target is not expected.");
+    const std::unique_ptr<DOMLSOutput> output(implementation.createLSOutput());
+    output->setByteStream(target);
+
+    // The default is the encoding that the document was read in, which may lack characters that it has gained since.
+    output->setEncoding(XMLUni::fgUTF8EncodingString);
+
+    const std::unique_ptr<DOMLSSerializer> serializer(implementation.createLSSerializer());
+    SaveFilter filter(*serializer, prettyPrint);
+    return serializer->write(&document, output.get());
+}
+
+bool send(const MemBufFormatTarget& text, std::ostream& stream)
+{
+    try {
+        stream.write(reinterpret_cast<const char*>(text.getRawBuffer()), static_cast<std::streamsize>(text.getLen()));
+        return !stream.flush().fail();
+    } catch (const std::exception&) { // from a stream that was told to throw
+        return false;
+    }
+}
+
+} // namespace
+
+bool XMLManager::saveImpl(const DOMDocument& document, XMLFormatTarget* target, bool prettyPrint)
+{
+    const XercesShare share;
+    DOMImplementation* implementation = DOMImplementationRegistry::getDOMImplementation(u"LS");
+    KORVEL_ENFORCE(InvalidFormat, implementation, "loadSaveImpl != nullptr",
+                   L"Could not retrieve xerces LoadSave DOM implementation.");
+    try {
+        if (write(*implementation, document, target, prettyPrint))
+            return true;
+        KORVEL_LOG(ERROR, L"Error happened while serializing xml");
+    } catch (const XMLException& exception) {
+        KORVEL_LOG(ERROR, XML_EXCEPTION, fromXMLString(exception.getMessage()));
+    } catch (const DOMException& exception) {
+        KORVEL_LOG(ERROR, XML_EXCEPTION, fromXMLString(exception.getMessage()));
+    } catch (const Korvel::Exceptions::KorvelException& exception) {
+        KORVEL_LOG(ERROR, UNEXPECTED_EXCEPTION, L": ", exception.message());
+    } catch (...) {
+        KORVEL_LOG(ERROR, UNEXPECTED_EXCEPTION);
+    }
+    return false;
+}
+
+bool XMLManager::saveToFile(const DOMDocument& document, const wchar_t* path, bool prettyPrint)
+{
+    const XercesShare share;
+    MemBufFormatTarget text;
+    if (!saveImpl(document, &text, prettyPrint))
+        return false;
+
+    try {
+        replaceFile(wcstringToUTF8(path), {text.getRawBuffer(), text.getLen()});
+        return true;
+    } catch (const std::runtime_error& error) { // from the system, or for a path that is not Unicode
+        KORVEL_LOG(ERROR, L"XMLManager::saveToFile failed to write '", path, L"': ", stringToWstring(error.what()));
+        return false;
+    }
+}
+
+bool XMLManager::saveToStream(const DOMDocument& document, std::ostream& stream, bool prettyPrint)
+{
+    const XercesShare share;
+    MemBufFormatTarget text;
+    if (!saveImpl(document, &text, prettyPrint))
+        return false;
+    if (send(text, stream))
+        return true;
+    KORVEL_LOG(ERROR, L"XMLManager::saveToStream failed to write to the stream.");
+    return false;
+}
+
+DataIO::BufferHolder XMLManager::saveToBuffer(const DOMDocument& document, bool prettyPrint)
+{
+    const XercesShare share;
+    MemBufFormatTarget text;
+    if (!saveImpl(document, &text, prettyPrint) || text.getLen() == 0)
+        return {};
+    DataIO::BufferHolder bytes(text.getLen());
+    std::copy_n(text.getRawBuffer(), bytes.size(), bytes.ptr());
+    return bytes;
+}
+
+} // namespace Quarn::XML
