@@ -1,6 +1,6 @@
 include(CMakeFindDependencyMacro)
 
-find_dependency(Boost 1.70 COMPONENTS filesystem)
+find_dependency(Boost 1.74 COMPONENTS filesystem)
 find_dependency(Threads)
 find_dependency(XalanC 1.12)
 find_dependency(XercesC 3.2)

@@ -28,6 +28,13 @@ std::wstring quotable(std::basic_string_view<CharT> text)
     return {text.begin(), text.end()};
 }
 
+/// The field of a date, a time or a timecode that starts at the position.
+template <typename CharT>
+std::uint8_t twoDigits(std::basic_string_view<CharT> text, std::size_t position)
+{
+    return static_cast<std::uint8_t>(fromString<unsigned>(text.substr(position, 2)));
+}
+
 // The text forms of the IMF value types, each defined beside its type.
 namespace impl {
 

@@ -1,0 +1,120 @@
+#include <Quarn/DataIO/FileIO.h>
+
+#include <Korvel/Throw.h>
+#include <Quarn/DataIO/FileHandler.h>
+#include <Quarn/DataIO/Paths.h>
+#include <Quarn/Utilities/StringHelper.h>
+
+#include <boost/filesystem/exception.hpp>
+#include <boost/filesystem/operations.hpp>
+
+#include <ostream>
+#include <utility>
+
+namespace Quarn::DataIO::FileIO {
+
+namespace fs = boost::filesystem;
+
+namespace {
+
+/// Runs the operation, and turns its error into an IOError that begins with the lead text.
+template <typename Operation>
+auto orIOError(Operation operation, const std::wstring& lead, Korvel::SourceLocation where = {})
+{
+    try {
+        return operation();
+    } catch (const fs::filesystem_error& error) {
+        Korvel::throwAt<Korvel::Exceptions::IOError>(
+            where, lead, L" Error code: ", error.code().value(), L". Error message: ",
+            Utilities::StringHelper::stringToWstring(error.code().message()), L".");
+    }
+}
+
+} // namespace
+
+FileAccessFlags operator~(FileAccessFlags flags) { return FileAccessFlags(~std::uint32_t(flags)); }
+
+FileAccessFlags operator&(FileAccessFlags left, FileAccessFlags right)
+{
+    return FileAccessFlags(std::uint32_t(left) & std::uint32_t(right));
+}
+
+FileAccessFlags operator|(FileAccessFlags left, FileAccessFlags right)
+{
+    return FileAccessFlags(std::uint32_t(left) | std::uint32_t(right));
+}
+
+FileAccessFlags& operator&=(FileAccessFlags& left, FileAccessFlags right) { return left = left & right; }
+FileAccessFlags& operator|=(FileAccessFlags& left, FileAccessFlags right) { return left = left | right; }
+
+std::wostream& operator<<(std::wostream& stream, FileAccessFlags flags)
+{
+    constexpr std::pair<FileAccessFlags, const wchar_t*> NAMES[] = {{NoBuffering, L"NoBuffering"},
+                                                                    {SequentialScan, L"SequentialScan"},
+                                                                    {ExclusiveRead, L"ExclusiveRead"},
+                                                                    {ExclusiveWrite, L"ExclusiveWrite"}};
+    const wchar_t* separator = L"";
+    for (const auto& [flag, name] : NAMES) {
+        if (flags & flag)
+            stream << std::exchange(separator, L"|") << name;
+    }
+    return stream;
+}
+
+bool is_empty(const std::wstring& path)
+{
+    return !path.empty() && orIOError([&] { return fs::is_empty(toPath(path)); },
+                                      compose(L"Folder or file \"", path, L"\" is not accessible."));
+}
+
+std::uint64_t file_size(const std::wstring& path) { return FileHandler(path.c_str(), ReadOnly).size(); }
+
+bool create_directories(const std::wstring& path)
+{
+    return !path.empty() && orIOError([&] { return fs::create_directories(toPath(path)); },
+                                      compose(L"Couldn't create \"", path, L"\" directory."));
+}
+
+std::uint64_t remove_all(const std::wstring& path)
+{
+    if (path.empty())
+        return 0;
+    return orIOError([&] { return fs::remove_all(toPath(path)); }, compose(L"Couldn't remove \"", path, L"\"."));
+}
+
+void rename(const std::wstring& from, const std::wstring& to)
+{
+    if (from.empty() || to.empty())
+        return;
+    orIOError([&] { fs::rename(toPath(from), toPath(to)); },
+              compose(L"Couldn't rename \"", from, L"\" to \"", to, L"\"."));
+}
+
+void copy_file(const std::wstring& from, const std::wstring& to, bool overwrite)
+{
+    if (from.empty() || to.empty())
+        return;
+    const auto options = overwrite ? fs::copy_options::overwrite_existing : fs::copy_options::none;
+    orIOError([&] { fs::copy_file(toPath(from), toPath(to), options); },
+              compose(L"Couldn't copy file from \"", from, L"\" to  \"", to, L"\"."));
+}
+
+bool exists(const std::wstring& path) { return !path.empty() && fs::exists(toPath(path)); }
+bool is_directory(const std::wstring& path) { return !path.empty() && fs::is_directory(toPath(path)); }
+bool is_regular_file(const std::wstring& path) { return !path.empty() && fs::is_regular_file(toPath(path)); }
+bool create_directory(const std::wstring& path) { return !path.empty() && fs::create_directory(toPath(path)); }
+bool remove(const std::wstring& path) { return !path.empty() && fs::remove(toPath(path)); }
+
+void copy(const std::wstring& from, const std::wstring& to)
+{
+    if (!from.empty() && !to.empty())
+        fs::copy(toPath(from), toPath(to));
+}
+
+void permissions(const std::wstring& path, fs::perms permissions)
+{
+    if (!path.empty())
+        fs::permissions(toPath(path), permissions);
+}
+
+} // namespace Quarn::DataIO::FileIO
