@@ -11,7 +11,8 @@ set(CMAKE_CXX_VISIBILITY_PRESET hidden)
 set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 
-add_compile_options(-Wall -Wextra $<$<BOOL:${KORVEL_WARNINGS_AS_ERRORS}>:-Werror>)
+# A designated initializer leaves the optional members out on purpose.
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers $<$<BOOL:${KORVEL_WARNINGS_AS_ERRORS}>:-Werror>)
 
 # Exceptions and log events name their source file relative to the repository.
 add_compile_options(-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)

@@ -1,0 +1,45 @@
+#pragma once
+
+// The whole public interface. Call Korvel::initialize() before using any of it.
+
+#include <Korvel/Core/DataTypes.h>
+#include <Korvel/Core/KorvelPtr.h>
+#include <Korvel/Core/MallocAlloc.h>
+#include <Korvel/DataIO/FileDataSource.h>
+#include <Korvel/DataIO/IDataSource.h>
+#include <Korvel/Exceptions.h>
+#include <Korvel/Lifecycle.h>
+#include <Korvel/Logger.h>
+#include <Korvel/Metadata/CPL/EssenceDescriptorImpl.h>
+#include <Korvel/Metadata/Metadata.h>
+#include <Korvel/Metadata/Visitors/DelegateIMFObjectVisitor.h>
+#include <Korvel/Metadata/Visitors/IMFObjectVisitor.h>
+#include <Korvel/Metadata/Visitors/NullIMFObjectVisitor.h>
+#include <Korvel/Metadata/Visitors/SerializationVisitor.h>
+#include <Korvel/Metadata/Visitors/Visitable.h>
+#include <Korvel/Metadata/Visitors/XMLLoadingVisitor.h>
+#include <Korvel/Metadata/Visitors/XMLSerializationVisitor.h>
+#include <Korvel/Types/DateTime.h>
+#include <Korvel/Types/Rational.h>
+#include <Korvel/Types/TotalRunningTime.h>
+#include <Korvel/Types/UMID32.h>
+#include <Korvel/Types/UUID.h>
+#include <Korvel/Types/UserText.h>
+#include <Korvel/Utilities/Cryptography.h>
+#include <Korvel/Utilities/EmbeddedResources.h>
+#include <Korvel/Utilities/ResourceManager.h>
+#include <Korvel/Utilities/SchemaHelper.h>
+#include <Murel/Exceptions.h>
+#include <Quarn/Basic/Assertions.h>
+#include <Quarn/Basic/EnumHelper.h>
+#include <Quarn/Basic/Serializer.h>
+#include <Quarn/DataIO/BufferHolder.h>
+#include <Quarn/DataIO/FileHandler.h>
+#include <Quarn/DataIO/FileIO.h>
+#include <Quarn/Threading/Parallel.h>
+#include <Quarn/Utilities/PathUtils.h>
+#include <Quarn/Utilities/StringHelper.h>
+#include <Quarn/XML/XMLManager.h>
+#include <Quarn/XML/XMLSchemaDescriptor.h>
+#include <Quarn/XML/XMLUtils.h>
+#include <Quarn/XML/XercesXMLSerializer.h>

@@ -1,0 +1,138 @@
+#pragma once
+
+#include <Korvel/Core/KorvelPtr.h>
+#include <Korvel/Metadata/Visitors/XMLLoadingVisitor.h>
+#include <Korvel/Throw.h>
+#include <Quarn/XML/XMLUtils.h>
+
+#include <xercesc/dom/DOMDocument.hpp>
+
+#include <string>
+#include <type_traits>
+#include <utility>
+
+namespace Korvel::Metadata::Visitors {
+
+namespace XMLUtils = Quarn::XML::XMLUtils;
+
+/// An element and the elements that follow it, for a range-based for.
+class Siblings {
+public:
+    explicit Siblings(const xercesc::DOMElement* first) : m_element(first) {}
+
+    Siblings begin() const { return *this; }
+    Siblings end() const { return Siblings(nullptr); }
+
+    const xercesc::DOMElement& operator*() const { return *m_element; }
+    void operator++() { m_element = m_element->getNextElementSibling(); }
+    bool operator==(const Siblings&) const = default;
+
+private:
+    const xercesc::DOMElement* m_element;
+};
+
+/// A new object, made from the arguments and then read from the element.
+template <typename Object, typename... Arguments>
+Core::KorvelPtr<Object> readObject(const xercesc::DOMElement& element, const Arguments&... arguments)
+{
+    Core::KorvelPtr<Object> object(new Object(arguments...));
+    XMLLoadingVisitor visitor(element);
+    object->accept(visitor);
+    return object;
+}
+
+/// The children and attributes of one element, as the kinds of member that the documents have.
+class ElementReader {
+public:
+    explicit ElementReader(const xercesc::DOMElement& element) : m_element(element) {}
+
+    const xercesc::DOMElement& element() const { return m_element; }
+    const xercesc::DOMElement* find(const wchar_t* name) const { return XMLUtils::findFirstElement(m_element, name); }
+
+    /// The editions of a format are told apart by the namespace of the root element.
+    bool isInEdition(const wchar_t* namespaceURI) const
+    {
+        const auto* root = m_element.getOwnerDocument()->getDocumentElement();
+        return root && XMLUtils::fromXMLString(root->getNamespaceURI()) == namespaceURI;
+    }
+
+    std::wstring text() const { return XMLUtils::readNodeValue<std::wstring>(&m_element); }
+    std::wstring attribute(const wchar_t* name) const
+    {
+        return XMLUtils::readAttributeValue<std::wstring>(m_element, name);
+    }
+
+    auto optionalAttribute(const wchar_t* name) const
+    {
+        return XMLUtils::readOptionalAttributeValue<std::wstring>(m_element, name);
+    }
+
+    template <typename Value>
+    Value required(const wchar_t* name) const
+    {
+        return XMLUtils::readNodeValue<Value>(find(name));
+    }
+
+    /// Hands the child's value to the setter, whose parameter says how to read it.
+    template <typename Object, typename Parameter>
+    void required(const wchar_t* name, Object& object, void (Object::*set)(Parameter)) const
+    {
+        read(find(name), object, set);
+    }
+
+    template <typename Object, typename Parameter>
+    void optional(const wchar_t* name, Object& object, void (Object::*set)(Parameter)) const
+    {
+        if (const auto* child = find(name))
+            read(child, object, set);
+    }
+
+    /// A child whose absence is InvalidFormat with these texts.
+    ElementReader expect(const wchar_t* name, const char* conditionText, const wchar_t* message,
+                         SourceLocation where = {}) const
+    {
+        const auto* child = find(name);
+        enforce<Exceptions::InvalidFormat>(child != nullptr, conditionText, message, where);
+        return ElementReader(*child);
+    }
+
+    Siblings children() const { return Siblings(m_element.getFirstElementChild()); }
+
+    /// Appends every child, whatever its name.
+    template <typename Object, typename Parameter>
+    void appendChildren(Object& object, void (Object::*append)(Parameter)) const
+    {
+        for (const auto& child : children())
+            read(&child, object, append);
+    }
+
+    template <typename Object, typename Parameter>
+    void optionalList(const wchar_t* name, Object& object, void (Object::*append)(Parameter)) const
+    {
+        if (const auto* list = find(name))
+            ElementReader(*list).appendChildren(object, append);
+    }
+
+private:
+    template <typename Object, typename Parameter>
+    static void read(const xercesc::DOMElement* child, Object& object, void (Object::*set)(Parameter))
+    {
+        using Value = std::remove_cvref_t<Parameter>;
+        if constexpr (std::is_same_v<Value, const wchar_t*>)
+            (object.*set)(XMLUtils::readNodeValue<std::wstring>(child).c_str());
+        else if constexpr (std::is_base_of_v<IMFObject, Value>)
+            (object.*set)(*readObject<Value>(*child));
+        else
+            (object.*set)(XMLUtils::readNodeValue<Value>(child));
+    }
+
+    template <typename Object, typename Item>
+    static void read(const xercesc::DOMElement* child, Object& object, void (Object::*append)(Core::KorvelPtr<Item>))
+    {
+        (object.*append)(readObject<std::remove_const_t<Item>>(*child));
+    }
+
+    const xercesc::DOMElement& m_element;
+};
+
+} // namespace Korvel::Metadata::Visitors
