@@ -8,6 +8,7 @@
 #include <boost/filesystem/exception.hpp>
 #include <boost/filesystem/operations.hpp>
 
+#include <filesystem>
 #include <ostream>
 #include <utility>
 
@@ -27,6 +28,21 @@ auto orIOError(Operation operation, const std::wstring& lead, Korvel::SourceLoca
         Korvel::throwAt<Korvel::Exceptions::IOError>(
             where, lead, L" Error code: ", error.code().value(), L". Error message: ",
             Utilities::StringHelper::stringToWstring(error.code().message()), L".");
+    }
+}
+
+/// Runs an operation of the standard library, and reports its error as boost would.
+///
+/// Boost 1.74 cannot copy to another file system, empties a file that is copied onto itself, and gives the wrong cause
+/// when is_empty fails.
+template <typename Operation>
+auto withBoostError(Operation operation)
+{
+    try {
+        return operation();
+    } catch (const std::filesystem::filesystem_error& error) {
+        throw fs::filesystem_error(error.what(), error.path1().native(), error.path2().native(),
+                                   {error.code().value(), boost::system::system_category()});
     }
 }
 
@@ -63,7 +79,8 @@ std::wostream& operator<<(std::wostream& stream, FileAccessFlags flags)
 
 bool is_empty(const std::wstring& path)
 {
-    return !path.empty() && orIOError([&] { return fs::is_empty(toPath(path)); },
+    const auto query = [&] { return std::filesystem::is_empty(toPath(path).native()); };
+    return !path.empty() && orIOError([&] { return withBoostError(query); },
                                       compose(L"Folder or file \"", path, L"\" is not accessible."));
 }
 
@@ -94,9 +111,11 @@ void copy_file(const std::wstring& from, const std::wstring& to, bool overwrite)
 {
     if (from.empty() || to.empty())
         return;
-    const auto options = overwrite ? fs::copy_options::overwrite_existing : fs::copy_options::none;
-    orIOError([&] { fs::copy_file(toPath(from), toPath(to), options); },
-              compose(L"Couldn't copy file from \"", from, L"\" to  \"", to, L"\"."));
+    using enum std::filesystem::copy_options;
+    const auto copy = [&] {
+        std::filesystem::copy_file(toPath(from).native(), toPath(to).native(), overwrite ? overwrite_existing : none);
+    };
+    orIOError([&] { withBoostError(copy); }, compose(L"Couldn't copy file from \"", from, L"\" to  \"", to, L"\"."));
 }
 
 bool exists(const std::wstring& path) { return !path.empty() && fs::exists(toPath(path)); }
@@ -108,7 +127,7 @@ bool remove(const std::wstring& path) { return !path.empty() && fs::remove(toPat
 void copy(const std::wstring& from, const std::wstring& to)
 {
     if (!from.empty() && !to.empty())
-        fs::copy(toPath(from), toPath(to));
+        withBoostError([&] { std::filesystem::copy(toPath(from).native(), toPath(to).native()); });
 }
 
 void permissions(const std::wstring& path, fs::perms permissions)

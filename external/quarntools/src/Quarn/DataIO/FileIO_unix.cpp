@@ -13,6 +13,7 @@
 #include <memory>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #ifdef __APPLE__
 #include <sys/mount.h>
@@ -75,6 +76,13 @@ bool fopen(fhandle*& handle, const wchar_t* path, FileOpenMode mode, FileAccessF
     file->m_descriptor = ::open(name.c_str(), openFlags(mode) | O_CLOEXEC, 0777);
     if (file->m_descriptor < 0)
         return false;
+
+    // The system opens a folder for reading too, and then reports an absurd size for it.
+    if (struct stat status{}; ::fstat(file->m_descriptor, &status) == 0 && S_ISDIR(status.st_mode)) {
+        ::close(file->m_descriptor);
+        errno = EISDIR;
+        return false;
+    }
 
     if (const int error = flags & NoBuffering ? disableCaching(file->m_descriptor) : 0) {
         ::close(file->m_descriptor);
