@@ -6,6 +6,9 @@
 
 namespace Quarn::XML {
 
+/// For the texts that a caller may leave null.
+inline const wchar_t* orEmpty(const wchar_t* text) { return text ? text : L""; }
+
 /// A text as Xerces takes it. Throws InvalidValue, in the caller's name, if it is null or not Unicode.
 std::u16string toUTF16(const wchar_t* text, Korvel::SourceLocation where = {});
 

@@ -31,8 +31,6 @@ std::span<const unsigned char> bytesOf(const XMLSchemaDescriptor& schema)
     return {schema.data, schema.data ? schema.dataSize : 0};
 }
 
-const wchar_t* orEmpty(const wchar_t* text) { return text ? text : L""; }
-
 /// A schema that the set lacks. Xerces reports it as it does a file that cannot be opened.
 class MissingSource : public InputSource {
 public:

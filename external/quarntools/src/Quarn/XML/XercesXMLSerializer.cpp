@@ -48,8 +48,6 @@ struct Element {
     Scope* m_scope; // null without schemas
 };
 
-const wchar_t* orEmpty(const wchar_t* text) { return text ? text : L""; }
-
 } // namespace
 
 struct XercesXMLSerializer::Impl {
