@@ -67,6 +67,7 @@ void AssetMap::setIssuer(const Types::UserText& issuer) { m_impl->m_issuer = iss
 std::size_t AssetMap::assetCount() const { return m_impl->m_assets.size(); }
 const AssetMapAsset& AssetMap::asset(std::size_t index) const { return *m_impl->m_assets.at(index); }
 AssetMapAsset& AssetMap::asset(std::size_t index) { return *m_impl->m_assets.at(index); }
+
 void AssetMap::appendAsset(Core::KorvelPtr<AssetMapAsset> asset)
 {
     KORVEL_ENFORCE(InvalidValue, asset, "asset.get () != nullptr", L"Cannot append a nullptr Asset to an AssetMap.");
@@ -75,6 +76,7 @@ void AssetMap::appendAsset(Core::KorvelPtr<AssetMapAsset> asset)
     m_impl->m_assets.push_back(asset);
     m_impl->m_assetsById.emplace(asset->id(), asset.get());
 }
+
 void AssetMap::clearAssets()
 {
     m_impl->m_assets.clear();

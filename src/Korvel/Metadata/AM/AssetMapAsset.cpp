@@ -27,10 +27,12 @@ void AssetMapAsset::accept(Visitors::IMFObjectConstVisitor& visitor) const { vis
 void AssetMapAsset::accept(Visitors::IMFObjectVisitor& visitor) { visitor.visit(*this); }
 
 const Types::UserText* AssetMapAsset::annotationText() const { return pointerTo(m_impl->m_annotationText); }
+
 void AssetMapAsset::setAnnotationText(const Types::UserText& annotationText)
 {
     m_impl->m_annotationText = annotationText;
 }
+
 void AssetMapAsset::clearAnnotationText() { m_impl->m_annotationText.reset(); }
 
 const bool* AssetMapAsset::packingList() const { return pointerTo(m_impl->m_packingList); }
@@ -40,10 +42,12 @@ void AssetMapAsset::clearPackingList() { m_impl->m_packingList.reset(); }
 std::size_t AssetMapAsset::chunkCount() const { return m_impl->m_chunks.size(); }
 const Chunk& AssetMapAsset::chunk(std::size_t index) const { return *m_impl->m_chunks.at(index); }
 Chunk& AssetMapAsset::chunk(std::size_t index) { return *m_impl->m_chunks.at(index); }
+
 void AssetMapAsset::appendChunk(Core::KorvelPtr<Chunk> chunk)
 {
     m_impl->m_chunks.append(chunk, "chunk.get () != nullptr", L"Cannot append a nullptr Chunk to an Asset.");
 }
+
 void AssetMapAsset::clearChunks() { m_impl->m_chunks.clear(); }
 
 } // namespace Korvel::Metadata::AM

@@ -25,6 +25,7 @@ void BaseResource::accept(Visitors::IMFObjectConstVisitor& visitor) const { visi
 void BaseResource::accept(Visitors::IMFObjectVisitor& visitor) { visitor.visit(*this); }
 
 unsigned long long BaseResource::intrinsicDuration() const { return m_impl->m_intrinsicDuration; }
+
 void BaseResource::setIntrinsicDuration(unsigned long long intrinsicDuration)
 {
     m_impl->m_intrinsicDuration = intrinsicDuration;
@@ -51,6 +52,7 @@ void BaseResource::clearSourceDuration() { m_impl->m_sourceDuration.reset(); }
 
 const unsigned long long* BaseResource::repeatCount() const { return pointerTo(m_impl->m_repeatCount); }
 unsigned long long* BaseResource::repeatCount() { return pointerTo(m_impl->m_repeatCount); }
+
 void BaseResource::setRepeatCount(unsigned long long repeatCount)
 {
     if (repeatCount == 0)
@@ -59,6 +61,7 @@ void BaseResource::setRepeatCount(unsigned long long repeatCount)
             L"' as it is defined as a positive (non-zero) integer by Section 6.11 m_impl->m_ SMPTE ST 2067-3:2016.");
     m_impl->m_repeatCount = repeatCount;
 }
+
 void BaseResource::clearRepeatCount() { m_impl->m_repeatCount.reset(); }
 
 } // namespace Korvel::Metadata::CPL

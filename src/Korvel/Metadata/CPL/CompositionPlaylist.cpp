@@ -70,13 +70,16 @@ void CompositionPlaylist::clearCreator() { m_impl->m_creator.reset(); }
 
 const Types::UserText* CompositionPlaylist::contentOriginator() const { return pointerTo(m_impl->m_contentOriginator); }
 Types::UserText* CompositionPlaylist::contentOriginator() { return pointerTo(m_impl->m_contentOriginator); }
+
 void CompositionPlaylist::setContentOriginator(const Types::UserText& contentOriginator)
 {
     m_impl->m_contentOriginator = contentOriginator;
 }
+
 void CompositionPlaylist::clearContentOriginator() { m_impl->m_contentOriginator.reset(); }
 
 const Types::UserText& CompositionPlaylist::contentTitle() const { return m_impl->m_contentTitle; }
+
 void CompositionPlaylist::setContentTitle(const Types::UserText& contentTitle)
 {
     m_impl->m_contentTitle = contentTitle;
@@ -88,23 +91,29 @@ void CompositionPlaylist::setContentKind(const ContentKind& contentKind) { m_imp
 void CompositionPlaylist::clearContentKind() { m_impl->m_contentKind.reset(); }
 
 std::size_t CompositionPlaylist::contentVersionsCount() const { return m_impl->m_contentVersions.size(); }
+
 const ContentVersion& CompositionPlaylist::contentVersion(std::size_t index) const
 {
     return *m_impl->m_contentVersions.at(index);
 }
+
 ContentVersion& CompositionPlaylist::contentVersion(std::size_t index) { return *m_impl->m_contentVersions.at(index); }
+
 void CompositionPlaylist::appendContentVersion(const ContentVersion& contentVersion)
 {
     m_impl->m_contentVersions.push_back(new ContentVersion(contentVersion));
 }
+
 void CompositionPlaylist::removeContentVersion(std::size_t index) { m_impl->m_contentVersions.remove(index); }
 void CompositionPlaylist::clearContentVersions() { m_impl->m_contentVersions.clear(); }
 
 std::size_t CompositionPlaylist::essenceDescriptorsCount() const { return m_impl->m_essenceDescriptors.size(); }
+
 const EssenceDescriptor& CompositionPlaylist::essenceDescriptor(std::size_t index) const
 {
     return *m_impl->m_essenceDescriptors.at(index);
 }
+
 void CompositionPlaylist::appendEssenceDescriptor(Core::KorvelPtr<const EssenceDescriptor> essenceDescriptor)
 {
     if (!essenceDescriptor)
@@ -115,6 +124,7 @@ void CompositionPlaylist::appendEssenceDescriptor(Core::KorvelPtr<const EssenceD
                      L"Requested to append empty EssenceDescriptor to CompositionPlaylist EssenceDescriptorList.");
     m_impl->m_essenceDescriptors.push_back(essenceDescriptor);
 }
+
 void CompositionPlaylist::removeEssenceDescriptor(std::size_t index) { m_impl->m_essenceDescriptors.remove(index); }
 void CompositionPlaylist::clearEssenceDescriptors() { m_impl->m_essenceDescriptors.clear(); }
 
@@ -122,11 +132,14 @@ const CompositionTimecode* CompositionPlaylist::compositionTimecode() const
 {
     return pointerTo(m_impl->m_compositionTimecode);
 }
+
 CompositionTimecode* CompositionPlaylist::compositionTimecode() { return pointerTo(m_impl->m_compositionTimecode); }
+
 void CompositionPlaylist::setCompositionTimecode(const CompositionTimecode& compositionTimecode)
 {
     m_impl->m_compositionTimecode = compositionTimecode;
 }
+
 void CompositionPlaylist::clearCompositionTimecode() { m_impl->m_compositionTimecode.reset(); }
 
 const Types::Rational& CompositionPlaylist::editRate() const { return m_impl->m_editRate; }
@@ -136,21 +149,26 @@ const Types::TotalRunningTime* CompositionPlaylist::totalRunningTime() const
 {
     return pointerTo(m_impl->m_totalRunningTime);
 }
+
 Types::TotalRunningTime* CompositionPlaylist::totalRunningTime() { return pointerTo(m_impl->m_totalRunningTime); }
+
 void CompositionPlaylist::setTotalRunningTime(const Types::TotalRunningTime& totalRunningTime)
 {
     m_impl->m_totalRunningTime = totalRunningTime;
 }
+
 void CompositionPlaylist::clearTotalRunningTime() { m_impl->m_totalRunningTime.reset(); }
 
 std::size_t CompositionPlaylist::localesCount() const { return m_impl->m_locales.size(); }
 const Locale& CompositionPlaylist::locale(std::size_t index) const { return *m_impl->m_locales.at(index); }
 Locale& CompositionPlaylist::locale(std::size_t index) { return *m_impl->m_locales.at(index); }
+
 void CompositionPlaylist::appendLocale(Core::KorvelPtr<Locale> locale)
 {
     m_impl->m_locales.append(locale, "locale.get () != nullptr",
                              L"Cannot append a nullptr Locale to a CompositionPlaylist.");
 }
+
 void CompositionPlaylist::removeLocale(std::size_t index) { m_impl->m_locales.remove(index); }
 void CompositionPlaylist::clearLocales() { m_impl->m_locales.clear(); }
 
@@ -158,6 +176,7 @@ const wchar_t* CompositionPlaylist::applicationIdentification() const
 {
     return m_impl->m_applicationIdentification.c_str();
 }
+
 void CompositionPlaylist::setApplicationIdentification(const wchar_t* applicationIdentification)
 {
     m_impl->m_applicationIdentification = applicationIdentification;
@@ -166,11 +185,13 @@ void CompositionPlaylist::setApplicationIdentification(const wchar_t* applicatio
 std::size_t CompositionPlaylist::segmentsCount() const { return m_impl->m_segments.size(); }
 const Segment& CompositionPlaylist::segment(std::size_t index) const { return *m_impl->m_segments.at(index); }
 Segment& CompositionPlaylist::segment(std::size_t index) { return *m_impl->m_segments.at(index); }
+
 void CompositionPlaylist::appendSegment(Core::KorvelPtr<Segment> segment)
 {
     m_impl->m_segments.append(segment, "segment.get () != nullptr",
                               L"Cannot append a nullptr Segment to a CompositionPlaylist.");
 }
+
 void CompositionPlaylist::removeSegment(std::size_t index) { m_impl->m_segments.remove(index); }
 void CompositionPlaylist::clearSegments() { m_impl->m_segments.clear(); }
 

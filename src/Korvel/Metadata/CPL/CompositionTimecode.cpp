@@ -64,6 +64,7 @@ unsigned char CompositionTimecode::timecodeRate() const { return m_rate; }
 void CompositionTimecode::setTimecodeRate(unsigned char timecodeRate) { m_rate = checkedTimecodeRate(timecodeRate); }
 
 unsigned char CompositionTimecode::hours() const { return m_hours; }
+
 void CompositionTimecode::setHours(unsigned char hours)
 {
     KORVEL_ENFORCE(InvalidValue, hours <= 99, "hours <= 99", L"CompositionTimecode hours value shall be at most 99.");
@@ -71,6 +72,7 @@ void CompositionTimecode::setHours(unsigned char hours)
 }
 
 unsigned char CompositionTimecode::minutes() const { return m_minutes; }
+
 void CompositionTimecode::setMinutes(unsigned char minutes)
 {
     KORVEL_ENFORCE(InvalidValue, minutes <= 59, "minutes <= 59",
@@ -79,6 +81,7 @@ void CompositionTimecode::setMinutes(unsigned char minutes)
 }
 
 unsigned char CompositionTimecode::seconds() const { return m_seconds; }
+
 void CompositionTimecode::setSeconds(unsigned char seconds)
 {
     KORVEL_ENFORCE(InvalidValue, seconds <= 59, "seconds <= 59",
@@ -87,6 +90,7 @@ void CompositionTimecode::setSeconds(unsigned char seconds)
 }
 
 unsigned char CompositionTimecode::frames() const { return m_frames; }
+
 void CompositionTimecode::setFrames(unsigned char frames)
 {
     if (frames >= m_rate)
@@ -102,6 +106,7 @@ Core::WCharString CompositionTimecode::timecodeStartAddress(wchar_t separator) c
                           ZeroFilled{m_seconds, 2}, separator, ZeroFilled{m_frames, 2})
         .c_str();
 }
+
 void CompositionTimecode::setTimecodeStartAddress(const wchar_t* startAddress)
 {
     using Quarn::Utilities::StringHelper::twoDigits;
@@ -130,6 +135,7 @@ bool CompositionTimecode::operator==(const CompositionTimecode& other) const
     return m_dropFrame == other.m_dropFrame && m_rate == other.m_rate && m_hours == other.m_hours &&
            m_minutes == other.m_minutes && m_seconds == other.m_seconds && m_frames == other.m_frames;
 }
+
 bool CompositionTimecode::operator!=(const CompositionTimecode& other) const { return !(*this == other); }
 
 } // namespace Korvel::Metadata::CPL

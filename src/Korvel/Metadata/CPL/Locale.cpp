@@ -79,22 +79,27 @@ void Locale::removeRegion(std::size_t index) { m_impl->m_regions.erase(m_impl->r
 void Locale::clearRegions() { m_impl->m_regions.clear(); }
 
 std::size_t Locale::contentMaturityRatingsCount() const { return m_impl->m_contentMaturityRatings.size(); }
+
 const ContentMaturityRating& Locale::contentMaturityRating(std::size_t index) const
 {
     return *m_impl->contentMaturityRatingAt(index);
 }
+
 ContentMaturityRating& Locale::contentMaturityRating(std::size_t index)
 {
     return *m_impl->contentMaturityRatingAt(index);
 }
+
 void Locale::appendContentMaturityRating(const ContentMaturityRating& contentMaturityRating)
 {
     m_impl->m_contentMaturityRatings.push_back(contentMaturityRating);
 }
+
 void Locale::removeContentMaturityRating(std::size_t index)
 {
     m_impl->m_contentMaturityRatings.erase(m_impl->contentMaturityRatingAt(index));
 }
+
 void Locale::clearContentMaturityRatings() { m_impl->m_contentMaturityRatings.clear(); }
 
 } // namespace Korvel::Metadata::CPL

@@ -40,6 +40,7 @@ void Marker::clearAnnotation() { m_impl->m_annotation.reset(); }
 MarkerLabel Marker::label() const { return Quarn::Basic::stringToEnum<MarkerLabel>(labelLiteral()); }
 const wchar_t* Marker::labelLiteral() const { return m_impl->m_label.c_str(); }
 void Marker::setLabel(MarkerLabel label) { setLabel(Quarn::Basic::enumToString(label)); }
+
 void Marker::setLabel(const wchar_t* label)
 {
     m_impl->m_label = label;

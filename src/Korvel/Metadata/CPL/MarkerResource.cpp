@@ -23,11 +23,13 @@ void MarkerResource::accept(Visitors::IMFObjectVisitor& visitor) { visitor.visit
 std::size_t MarkerResource::markersCount() const { return m_impl->m_markers.size(); }
 const Marker& MarkerResource::marker(std::size_t index) const { return *m_impl->m_markers.at(index); }
 Marker& MarkerResource::marker(std::size_t index) { return *m_impl->m_markers.at(index); }
+
 void MarkerResource::appendMarker(Core::KorvelPtr<Marker> marker)
 {
     m_impl->m_markers.append(marker, "marker.get () != nullptr",
                              L"Cannot append a nullptr Marker to a MarkerResource.");
 }
+
 void MarkerResource::clearMarkers() { m_impl->m_markers.clear(); }
 
 } // namespace Korvel::Metadata::CPL

@@ -27,6 +27,7 @@ void Segment::clearAnnotation() { m_impl->m_annotation.reset(); }
 std::size_t Segment::sequenceCount() const { return m_impl->m_sequences.size(); }
 const Sequence& Segment::sequence(std::size_t index) const { return *m_impl->m_sequences.at(index); }
 Sequence& Segment::sequence(std::size_t index) { return *m_impl->m_sequences.at(index); }
+
 void Segment::appendSequence(Core::KorvelPtr<Sequence> sequence)
 {
     KORVEL_ENFORCE(InvalidValue, sequence, "sequence.get () != nullptr",
@@ -37,6 +38,7 @@ void Segment::appendSequence(Core::KorvelPtr<Sequence> sequence)
         L"A MarkerSequence must be appended to the top of the SequenceList in a Segment and only one can exist.");
     m_impl->m_sequences.push_back(sequence);
 }
+
 void Segment::clearSequences() { m_impl->m_sequences.clear(); }
 
 } // namespace Korvel::Metadata::CPL

@@ -32,12 +32,14 @@ void Sequence::setTrackId(const Types::UUID& trackId) { m_impl->m_trackId = trac
 std::size_t Sequence::resourceCount() const { return m_impl->m_resources.size(); }
 Core::KorvelPtr<BaseResource> Sequence::resource(std::size_t index) const { return m_impl->m_resources.at(index); }
 Core::KorvelPtr<BaseResource> Sequence::resource(std::size_t index) { return m_impl->m_resources.at(index); }
+
 void Sequence::appendResource(Core::KorvelPtr<BaseResource> resource)
 {
     KORVEL_ENFORCE(InvalidElement, resource, "resource.get () != nullptr",
                    L"Requested to append 'null' resource to the Sequence.");
     m_impl->m_resources.push_back(resource);
 }
+
 void Sequence::clearResources() { m_impl->m_resources.clear(); }
 
 } // namespace Korvel::Metadata::CPL

@@ -31,6 +31,7 @@ void TrackFileResource::accept(Visitors::IMFObjectConstVisitor& visitor) const {
 void TrackFileResource::accept(Visitors::IMFObjectVisitor& visitor) { visitor.visit(*this); }
 
 const Types::UUID& TrackFileResource::sourceEncoding() const { return m_impl->m_sourceEncoding; }
+
 void TrackFileResource::setSourceEncoding(const Types::UUID& sourceEncoding)
 {
     m_impl->m_sourceEncoding = sourceEncoding;
@@ -47,13 +48,16 @@ const unsigned char* TrackFileResource::hashBuffer() const
 {
     return m_impl->m_hash.empty() ? nullptr : m_impl->m_hash.data();
 }
+
 std::size_t TrackFileResource::hashBufferSize() const { return m_impl->m_hash.size(); }
+
 void TrackFileResource::setHash(const unsigned char* hashBuffer, std::size_t hashBufferSize)
 {
     KORVEL_ENFORCE(InvalidValue, hashBuffer && hashBufferSize > 0, "hashBufferSize > 0 && hashBuffer != nullptr",
                    L"Cannot set a null or empty hash buffer in a TrackFileResource. Use clearHash instead.");
     m_impl->m_hash = std::vector(hashBuffer, hashBuffer + hashBufferSize);
 }
+
 void TrackFileResource::clearHash() { m_impl->m_hash.clear(); }
 
 const Core::WCharString* TrackFileResource::hashAlgorithm() const { return pointerTo(m_impl->m_hashAlgorithm); }

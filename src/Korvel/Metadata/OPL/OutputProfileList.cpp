@@ -54,6 +54,7 @@ void OutputProfileList::setCreator(const Types::UserText& creator) { m_impl->m_c
 void OutputProfileList::clearCreator() { m_impl->m_creator.reset(); }
 
 const Types::UUID& OutputProfileList::compositionPlaylistId() const { return m_impl->m_compositionPlaylistId; }
+
 void OutputProfileList::setCompositionPlaylistId(const Types::UUID& compositionPlaylistId)
 {
     m_impl->m_compositionPlaylistId = compositionPlaylistId;
@@ -62,10 +63,12 @@ void OutputProfileList::setCompositionPlaylistId(const Types::UUID& compositionP
 std::size_t OutputProfileList::macrosCount() const { return m_impl->m_macros.size(); }
 const Macro& OutputProfileList::macro(std::size_t index) const { return *m_impl->m_macros.at(index); }
 Macro& OutputProfileList::macro(std::size_t index) { return *m_impl->m_macros.at(index); }
+
 void OutputProfileList::appendMacro(Core::KorvelPtr<Macro> macro)
 {
     m_impl->m_macros.append(macro, "alias.get () != nullptr", L"Cannot append a nullptr Macro to a OutputProfileList.");
 }
+
 void OutputProfileList::removeMacro(std::size_t index) { m_impl->m_macros.remove(index); }
 void OutputProfileList::clearMacros() { m_impl->m_macros.clear(); }
 

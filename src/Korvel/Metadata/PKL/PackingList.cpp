@@ -37,10 +37,12 @@ void PackingList::accept(Visitors::IMFObjectConstVisitor& visitor) const { visit
 void PackingList::accept(Visitors::IMFObjectVisitor& visitor) { visitor.visit(*this); }
 
 const Types::UserText* PackingList::annotationText() const { return pointerTo(m_impl->m_annotationText); }
+
 void PackingList::setAnnotationText(const Types::UserText& annotationText)
 {
     m_impl->m_annotationText = annotationText;
 }
+
 void PackingList::clearAnnotationText() { m_impl->m_annotationText.reset(); }
 
 const Types::UUID* PackingList::iconId() const { return pointerTo(m_impl->m_iconId); }
@@ -66,10 +68,12 @@ void PackingList::clearGroupId() { m_impl->m_groupId.reset(); }
 std::size_t PackingList::assetCount() const { return m_impl->m_assets.size(); }
 const PackingListAsset& PackingList::asset(std::size_t index) const { return *m_impl->m_assets.at(index); }
 PackingListAsset& PackingList::asset(std::size_t index) { return *m_impl->m_assets.at(index); }
+
 void PackingList::appendAsset(Core::KorvelPtr<PackingListAsset> asset)
 {
     m_impl->m_assets.append(asset, "asset.get () != nullptr", L"Cannot append a nullptr Asset to a PackingList.");
 }
+
 void PackingList::removeAsset(std::size_t index) { m_impl->m_assets.remove(index); }
 void PackingList::clearAssets() { m_impl->m_assets.clear(); }
 

@@ -35,17 +35,21 @@ void PackingListAsset::accept(Visitors::IMFObjectConstVisitor& visitor) const { 
 void PackingListAsset::accept(Visitors::IMFObjectVisitor& visitor) { visitor.visit(*this); }
 
 const Types::UserText* PackingListAsset::annotationText() const { return pointerTo(m_impl->m_annotationText); }
+
 void PackingListAsset::setAnnotationText(const Types::UserText& annotationText)
 {
     m_impl->m_annotationText = annotationText;
 }
+
 void PackingListAsset::clearAnnotationText() { m_impl->m_annotationText.reset(); }
 
 const unsigned char* PackingListAsset::hashBuffer() const
 {
     return m_impl->m_hash.empty() ? nullptr : m_impl->m_hash.data();
 }
+
 std::size_t PackingListAsset::hashBufferSize() const { return m_impl->m_hash.size(); }
+
 void PackingListAsset::setHash(const unsigned char* hashBuffer, std::size_t hashBufferSize)
 {
     KORVEL_ENFORCE(InvalidValue, hashBuffer && hashBufferSize > 0, "hashBufferSize > 0",
@@ -60,10 +64,12 @@ AssetMimeType PackingListAsset::type() const { return m_impl->m_type; }
 void PackingListAsset::setType(AssetMimeType type) { m_impl->m_type = type; }
 
 const Types::UserText* PackingListAsset::originalFileName() const { return pointerTo(m_impl->m_originalFileName); }
+
 void PackingListAsset::setOriginalFileName(const Types::UserText& originalFileName)
 {
     m_impl->m_originalFileName = originalFileName;
 }
+
 void PackingListAsset::clearOriginalFileName() { m_impl->m_originalFileName.reset(); }
 
 const wchar_t* PackingListAsset::hashAlgorithm() const { return m_impl->m_hashAlgorithm.c_str(); }
