@@ -7,6 +7,9 @@
 #include <Korvel/Core/MallocAlloc.h>
 #include <Korvel/DataIO/FileDataSource.h>
 #include <Korvel/DataIO/IDataSource.h>
+#include <Korvel/Delivery/IMFDeliveryReference.h>
+#include <Korvel/Delivery/IMFPackager.h>
+#include <Korvel/Delivery/InteroperableMasterPackage.h>
 #include <Korvel/Exceptions.h>
 #include <Korvel/Lifecycle.h>
 #include <Korvel/Logger.h>

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <boost/filesystem/path.hpp>
+
+#include <cstddef>
+
+namespace Korvel {
+
+/// False for a path that is absolute or climbs out of the delivery's folder with "..". Only the text counts, so a
+/// symbolic link may lead anywhere.
+inline bool staysInsideDelivery(const boost::filesystem::path& path)
+{
+    if (path.has_root_path())
+        return false;
+
+    std::size_t depth = 0;
+    for (const boost::filesystem::path& name : path) {
+        if (name == "..") {
+            if (depth == 0)
+                return false;
+            --depth;
+        } else if (name != ".") {
+            ++depth;
+        }
+    }
+    return true;
+}
+
+} // namespace Korvel
