@@ -6,6 +6,8 @@
 
 namespace Korvel {
 
+inline constexpr const wchar_t* ASSET_MAP_FILE_NAME = L"ASSETMAP.xml";
+
 /// False for a path that is absolute or climbs out of the delivery's folder with "..". Only the text counts, so a
 /// symbolic link may lead anywhere.
 inline bool staysInsideDelivery(const boost::filesystem::path& path)

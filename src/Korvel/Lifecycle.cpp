@@ -1,6 +1,9 @@
 #include <Korvel/Lifecycle.h>
 
 #include <Korvel/Logger.h>
+#include <Korvel/SanityCheck/ValidatorRegistry.h>
+#include <Korvel/SanityCheck/Validators/FilePathCaseValidator.h>
+#include <Korvel/SanityCheck/Validators/HashAlgorithmValidator.h>
 #include <Korvel/Utilities/ResourceManager.h>
 #include <Korvel/Utilities/SchemaHelper.h>
 #include <Quarn/XML/XercesShare.h>
@@ -9,6 +12,8 @@
 #include <utility>
 
 namespace Korvel {
+
+using namespace SanityCheck;
 
 namespace {
 
@@ -24,9 +29,16 @@ void startUp()
     Quarn::XML::startXerces();
     Utilities::Resources::ResourceManager::getInstance();
     Utilities::SchemaHelper::initialize();
+    ValidatorRegistry::registerValidatorFactory(std::make_shared<Validators::FilePathCaseValidatorFactory>());
+    ValidatorRegistry::registerValidatorFactory(std::make_shared<Validators::HashAlgorithmValidatorFactory>());
 }
 
-void shutDown() { Quarn::XML::stopXerces(); }
+void shutDown()
+{
+    // An application's factory may hold objects of Xerces.
+    ValidatorRegistry::clearValidatorFactories();
+    Quarn::XML::stopXerces();
+}
 
 } // namespace
 
