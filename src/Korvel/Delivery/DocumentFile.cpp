@@ -1,0 +1,137 @@
+#include "DocumentFile.h"
+
+#include <Korvel/DataIO/FileDataSource.h>
+#include <Korvel/Log.h>
+#include <Korvel/Metadata/Visitors/XMLSerializationVisitor.h>
+#include <Korvel/Throw.h>
+#include <Korvel/Utilities/Cryptography.h>
+#include <Korvel/Utilities/SchemaHelper.h>
+#include <Murel/Types/UUID.h>
+#include <Quarn/DataIO/FileIO.h>
+#include <Quarn/DataIO/Paths.h>
+
+#include <boost/filesystem/operations.hpp>
+
+namespace Korvel::Delivery {
+
+namespace fs = boost::filesystem;
+namespace SchemaHelper = Utilities::SchemaHelper;
+using namespace Metadata;
+using Quarn::DataIO::BufferHolder;
+using Quarn::DataIO::toWide;
+using Quarn::XML::XMLManager;
+using Utilities::Cryptography::computeSHA1;
+
+namespace {
+
+[[noreturn]] void failToSerialize()
+{
+    KORVEL_THROW(IOError, L"Error occurred while trying to serialize an IdentifiableIMFObject into XML. "
+                          L"Please see the logs for more details.");
+}
+
+std::wstring fileNameOf(const wchar_t* prefix, const Types::UUID& id)
+{
+    return Quarn::compose(prefix, L"_", Murel::Types::UUID(id.rawBuffer()).toString(Murel::Types::PLAIN_TEXT), L".xml");
+}
+
+Digest toDigest(const BufferHolder& bytes) { return {bytes.ptr(), bytes.ptr() + bytes.size()}; }
+
+} // namespace
+
+struct DocumentFile::Kind {
+    const wchar_t* m_shortName;
+    const wchar_t* m_rootName;
+    const wchar_t* m_ownerInLog;
+    decltype(&SchemaHelper::assetMap_writeSchemas) m_schemas;
+};
+
+const DocumentFile::Kind DocumentFile::PLAYLIST{L"CPL", L"CompositionPlaylist", L"",
+                                                SchemaHelper::compositionPlaylist_writeSchemas};
+const DocumentFile::Kind DocumentFile::OUTPUT_PROFILE_LIST{
+    L"OPL", L"OutputProfileList", L"Interoperable Master Package's ", SchemaHelper::outputProfileList_writeSchemas};
+const DocumentFile::Kind DocumentFile::PACKING_LIST{L"PKL", L"PackingList", L"Interoperable Master Package's ",
+                                                    SchemaHelper::packingList_writeSchemas};
+const DocumentFile::Kind DocumentFile::ASSET_MAP{L"AssetMap", L"AssetMap", L"IMF deliverable's ",
+                                                 SchemaHelper::assetMap_writeSchemas};
+
+DocumentFile::DocumentFile(const CPL::CompositionPlaylist& playlist, const fs::path& folder)
+    : DocumentFile(PLAYLIST, playlist, folder)
+{}
+
+DocumentFile::DocumentFile(const OPL::OutputProfileList& list, const fs::path& folder)
+    : DocumentFile(OUTPUT_PROFILE_LIST, list, folder)
+{}
+
+DocumentFile::DocumentFile(const PKL::PackingList& packingList, const fs::path& folder)
+    : DocumentFile(PACKING_LIST, packingList, folder)
+{}
+
+DocumentFile::DocumentFile(const AM::AssetMap& assetMap, const fs::path& folder)
+    : DocumentFile(ASSET_MAP, assetMap, folder)
+{}
+
+DocumentFile::DocumentFile(const Kind& kind, const IdentifiableIMFObject& document, const fs::path& folder)
+    : m_kind(kind), m_document(document),
+      m_name(&kind == &ASSET_MAP ? L"ASSETMAP.xml" : fileNameOf(kind.m_shortName, document.id())),
+      m_path(folder / Quarn::DataIO::toPath(m_name))
+{}
+
+Digest DocumentFile::comingDigest()
+{
+    const BufferHolder bytes = XMLManager::saveToBuffer(dom(), true);
+    if (bytes.empty())
+        failToSerialize();
+    return toDigest(computeSHA1(bytes.ptr(), bytes.size()));
+}
+
+void DocumentFile::save()
+{
+    const xercesc::DOMDocument& document = dom();
+    const std::wstring path = toWide(m_path);
+    KORVEL_LOG(INFO, L"Serializing ", m_kind.m_ownerInLog, m_kind.m_rootName, L" to '", path, L"'.");
+
+    // What keeps the file from being examined also keeps it from being saved, and is reported there.
+    if (boost::system::error_code ignored; fs::exists(m_path, ignored))
+        KORVEL_LOG(WARN, m_kind.m_shortName, L" file already exists. Overwriting it.");
+    if (!XMLManager::saveToFile(document, path.c_str(), true))
+        failToSerialize();
+}
+
+Core::KorvelPtr<PKL::PackingListAsset> DocumentFile::newPackingListAsset() const
+{
+    const Digest digest = digestOfFile(m_path);
+    const std::uint64_t size = Quarn::DataIO::FileIO::file_size(toWide(m_path));
+    Core::KorvelPtr<PKL::PackingListAsset> asset = new PKL::PackingListAsset(
+        digest.data(), digest.size(), size, PKL::AssetMimeType::TEXT_XML, PKL::HASH_ALGORITHM_SHA1);
+    asset->setId(id());
+    asset->setOriginalFileName(m_name.c_str());
+    return asset;
+}
+
+Core::KorvelPtr<AM::AssetMapAsset> DocumentFile::newAssetMapAsset() const
+{
+    Core::KorvelPtr<AM::AssetMapAsset> asset = new AM::AssetMapAsset(m_name.c_str());
+    asset->setId(id());
+    if (&m_kind == &PACKING_LIST)
+        asset->setPackingList(true);
+    return asset;
+}
+
+const xercesc::DOMDocument& DocumentFile::dom()
+{
+    if (!m_dom) {
+        Visitors::XMLSerializationVisitor visitor(m_kind.m_rootName, m_kind.m_schemas());
+        m_document.accept(visitor);
+        m_dom = visitor.document();
+    }
+    return *m_dom;
+}
+
+Digest digestOfFile(const fs::path& path)
+{
+    DataIO::FileDataSource source(toWide(path).c_str());
+    return toDigest(computeSHA1(source));
+}
+
+} // namespace Korvel::Delivery

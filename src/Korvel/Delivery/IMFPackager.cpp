@@ -1,0 +1,77 @@
+#include <Korvel/Delivery/IMFPackager.h>
+
+#include "DeliveryWriter.h"
+
+#include <Korvel/ImplementDynamicAllocation.h>
+#include <Korvel/ItemList.h>
+#include <Korvel/Log.h>
+#include <Korvel/Throw.h>
+#include <Murel/Exceptions.h>
+#include <Quarn/DataIO/Paths.h>
+
+namespace Korvel::Delivery {
+
+using namespace Metadata;
+
+struct IMFPackager::Impl {
+    boost::filesystem::path m_target;
+    AM::AssetMap m_assetMap;
+    Packages m_packages{L"IMFPackager", L"interoperableMasterPackages"};
+    PackagingHistory m_history;
+};
+
+KORVEL_IMPLEMENT_DYNAMIC_ALLOCATION(IMFPackager)
+
+IMFPackager::IMFPackager(const wchar_t* targetPath, const Types::UserText& creator, const Types::UserText& issuer)
+    : m_impl(new Impl{.m_target = Quarn::DataIO::toPath(requireText(targetPath)),
+                      .m_assetMap{creator, 1, Types::DateTime::currentDateTime(), issuer}})
+{
+    KORVEL_LOG(INFO, L"Setting-up IMFPackager to the following target location: ", targetPath, L". Creator: ",
+               creator.text(), L"; Issuer: ", issuer.text(), L".");
+}
+
+IMFPackager::~IMFPackager() = default;
+
+std::size_t IMFPackager::interoperableMasterPackageCount() const { return m_impl->m_packages.size(); }
+
+const InteroperableMasterPackage& IMFPackager::interoperableMasterPackage(std::size_t index) const
+{
+    return *m_impl->m_packages.at(index);
+}
+
+InteroperableMasterPackage& IMFPackager::interoperableMasterPackage(std::size_t index)
+{
+    return *m_impl->m_packages.at(index);
+}
+
+void IMFPackager::appendInteroperableMasterPackage(Core::KorvelPtr<InteroperableMasterPackage> package)
+{
+    m_impl->m_packages.append(package, "package.get () != nullptr",
+                              L"Cannot append a nullptr InteroperableMasterPackage to an IMFPackager.");
+}
+
+void IMFPackager::clearInteroperableMasterPackages()
+{
+    for (const auto& package : m_impl->m_packages)
+        m_impl->m_history.m_hashesOfRemovedPackages.add(package->packingList());
+    m_impl->m_packages.clear();
+}
+
+const AM::AssetMap& IMFPackager::assetMap() const { return m_impl->m_assetMap; }
+AM::AssetMap& IMFPackager::assetMap() { return m_impl->m_assetMap; }
+
+IMFDeliveryReference IMFPackager::packageDelivery()
+{
+    try {
+        KORVEL_LOG(INFO, L"IMFPackager::packageDelivery executing.");
+        IMFDeliveryReference reference =
+            writeDelivery(m_impl->m_target, m_impl->m_packages, m_impl->m_assetMap, m_impl->m_history);
+        KORVEL_LOG(INFO, L"IMFPackager::packageDelivery finished.");
+        return reference;
+    } catch (const Murel::Exceptions::BaseException& error) {
+        KORVEL_THROW(MurelException, L"Murel exception thrown while performing IMFPackager::packageDelivery (): ",
+                     error.message());
+    }
+}
+
+} // namespace Korvel::Delivery
