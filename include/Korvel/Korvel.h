@@ -7,6 +7,7 @@
 #include <Korvel/Core/MallocAlloc.h>
 #include <Korvel/DataIO/FileDataSource.h>
 #include <Korvel/DataIO/IDataSource.h>
+#include <Korvel/Delivery/BasicMapProfileLoader.h>
 #include <Korvel/Delivery/IMFDeliveryReference.h>
 #include <Korvel/Delivery/IMFPackager.h>
 #include <Korvel/Delivery/InteroperableMasterPackage.h>

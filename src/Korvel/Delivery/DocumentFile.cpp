@@ -1,6 +1,7 @@
 #include "DocumentFile.h"
 
 #include <Korvel/DataIO/FileDataSource.h>
+#include <Korvel/DeliveryPath.h>
 #include <Korvel/Log.h>
 #include <Korvel/Metadata/Visitors/XMLSerializationVisitor.h>
 #include <Korvel/Throw.h>
@@ -73,7 +74,7 @@ DocumentFile::DocumentFile(const AM::AssetMap& assetMap, const fs::path& folder)
 
 DocumentFile::DocumentFile(const Kind& kind, const IdentifiableIMFObject& document, const fs::path& folder)
     : m_kind(kind), m_document(document),
-      m_name(&kind == &ASSET_MAP ? L"ASSETMAP.xml" : fileNameOf(kind.m_shortName, document.id())),
+      m_name(&kind == &ASSET_MAP ? ASSET_MAP_FILE_NAME : fileNameOf(kind.m_shortName, document.id())),
       m_path(folder / Quarn::DataIO::toPath(m_name))
 {}
 

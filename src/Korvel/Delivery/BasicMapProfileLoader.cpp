@@ -1,0 +1,308 @@
+#include <Korvel/Delivery/BasicMapProfileLoader.h>
+
+#include <Korvel/DeliveryPath.h>
+#include <Korvel/ItemList.h>
+#include <Korvel/LetterCase.h>
+#include <Korvel/Log.h>
+#include <Korvel/Metadata/CPL/CompositionPlaylist.h>
+#include <Korvel/Metadata/OPL/OutputProfileList.h>
+#include <Korvel/Metadata/PKL/Constants.h>
+#include <Korvel/Metadata/PKL/PackingList.h>
+#include <Korvel/Metadata/Visitors/XMLLoadingVisitor.h>
+#include <Korvel/SanityCheck/ValidatorRegistry.h>
+#include <Korvel/Throw.h>
+#include <Korvel/Utilities/Cryptography.h>
+#include <Korvel/Utilities/SchemaHelper.h>
+#include <Quarn/DataIO/FileHandler.h>
+#include <Quarn/DataIO/Paths.h>
+#include <Quarn/Utilities/PathUtils.h>
+#include <Quarn/XML/XMLManager.h>
+#include <Quarn/XML/XMLUtils.h>
+
+#include <algorithm>
+#include <optional>
+
+namespace Korvel::Delivery {
+
+using namespace Metadata;
+using namespace Quarn::DataIO;
+using namespace Quarn::XML;
+using Core::KorvelPtr;
+using SanityCheck::SanityCheckListener;
+using SanityCheck::ValidatorRegistry;
+
+namespace {
+
+std::wstring join(const std::wstring& folder, const std::wstring& path)
+{
+    return toWide(toPath(folder) / toPath(path));
+}
+
+struct Location {
+    std::wstring m_folder;
+    std::wstring m_assetMap;
+};
+
+Location locate(const wchar_t* path)
+{
+    if (Quarn::Utilities::PathUtils::isURL(path))
+        KORVEL_THROW(NotImplemented, L"BasicMapProfileLoader doesn't support handling File URLs.");
+    if (upperCased(toWide(toPath(path).filename())) != upperCased(ASSET_MAP_FILE_NAME))
+        return {path, join(path, ASSET_MAP_FILE_NAME)};
+
+    // Any spelling finds the Asset Map, also where the file system minds the case.
+    const std::wstring folder = toWide(toPath(path).parent_path());
+    const std::wstring usual = join(folder, ASSET_MAP_FILE_NAME);
+    return {folder, !FileIO::exists(path) && FileIO::exists(usual) ? usual : path};
+}
+
+void openDocument(FileHandler& file, const std::wstring& path)
+{
+    // Opening a pipe would wait for a writer, and a device may have no end.
+    if (!FileIO::is_regular_file(path))
+        KORVEL_THROW(IOError, L"Asset at '", path, L"' is not a regular file.");
+    file.open(path.c_str(), FileIO::ReadOnly);
+}
+
+BufferHolder contentOf(FileHandler& file)
+{
+    BufferHolder bytes(file.size());
+    file.read(bytes.ptr(), bytes.size());
+    return bytes;
+}
+
+/// Logs a mismatch. Only SHA-1 is checked.
+bool matchesHash(const PKL::PackingListAsset& asset, const BufferHolder& bytes)
+{
+    if (std::wstring_view(asset.hashAlgorithm()) != PKL::HASH_ALGORITHM_SHA1)
+        return true;
+    const BufferHolder digest = Utilities::Cryptography::computeSHA1(bytes.ptr(), bytes.size());
+    if (digest.size() == asset.hashBufferSize() &&
+        std::equal(digest.ptr(), digest.ptr() + digest.size(), asset.hashBuffer()))
+        return true;
+    KORVEL_LOG(ERROR, L"Skipping PackingList Asset with Id '", asset.id(),
+               L"' as its SHA-1 hash sum doesn't match the computed one: ",
+               Quarn::Utilities::StringHelper::encodeBase64(digest.ptr(), digest.size()));
+    return false;
+}
+
+template <typename Document>
+KorvelPtr<Document> read(const xercesc::DOMElement& root)
+{
+    KorvelPtr<Document> document(new Document);
+    Visitors::XMLLoadingVisitor visitor(root);
+    document->accept(visitor);
+    return document;
+}
+
+void addTo(InteroperableMasterPackage& package, const Types::UUID& id, const xercesc::DOMElement& root)
+{
+    const std::wstring kind = XMLUtils::fromXMLString(root.getLocalName());
+    if (kind == L"CompositionPlaylist") {
+        package.appendCompositionPlaylist(read<CPL::CompositionPlaylist>(root));
+    } else if (kind == L"OutputProfileList") {
+        if (package.outputProfileList())
+            KORVEL_THROW(InvalidElement, L"Loaded PackingList asset with Id '", id,
+                         L"' contains more than 1 OutputProfileList.");
+        package.setOutputProfileList(read<OPL::OutputProfileList>(root));
+    } else {
+        KORVEL_LOG(WARN, L"Skipping PackingList Asset with Id '", id, L"' as it has unsupported '", kind,
+                   L"' root element.");
+    }
+}
+
+KorvelPtr<AM::Chunk> cloneChunk(const AM::Chunk& chunk)
+{
+    KorvelPtr<AM::Chunk> clone(new AM::Chunk(chunk.path()));
+    if (chunk.volumeIndex())
+        clone->setVolumeIndex(*chunk.volumeIndex());
+    if (chunk.offset())
+        clone->setOffset(*chunk.offset());
+    if (chunk.length())
+        clone->setLength(*chunk.length());
+    return clone;
+}
+
+KorvelPtr<AM::AssetMapAsset> cloneAsset(const AM::AssetMapAsset& asset)
+{
+    KorvelPtr<AM::AssetMapAsset> clone(new AM::AssetMapAsset);
+    clone->setId(asset.id());
+    if (asset.annotationText())
+        clone->setAnnotationText(*asset.annotationText());
+    if (asset.packingList())
+        clone->setPackingList(*asset.packingList());
+    for (std::size_t i = 0; i < asset.chunkCount(); ++i)
+        clone->appendChunk(cloneChunk(asset.chunk(i)));
+    return clone;
+}
+
+} // namespace
+
+struct BasicMapProfileLoader::Impl {
+    Impl(const Location& location, SanityCheckListener* listener);
+
+    KorvelPtr<InteroperableMasterPackage> loadPackage(const AM::AssetMapAsset& entry) const;
+    void loadXMLAsset(const PKL::PackingListAsset& asset, InteroperableMasterPackage& package) const;
+    std::optional<BufferHolder> readXMLAsset(const Types::UUID& id) const;
+
+    template <typename Document>
+    KorvelPtr<Document> loadAsset(const std::wstring& path) const;
+
+    DOMDocument_ptr parse(const BufferHolder& document) const;
+    BufferHolder sanityCheck(const BufferHolder& document) const;
+
+    std::wstring m_folder;
+    SanityCheckListener* m_listener;
+    KorvelPtr<AM::AssetMap> m_assetMap;
+    KorvelPtr<IMFPackager> m_packager;
+    ItemList<KorvelPtr<InteroperableMasterPackage>> m_packages{L"Basic Map Profile Loader", L"IMPs"};
+};
+
+BasicMapProfileLoader::Impl::Impl(const Location& location, SanityCheckListener* listener)
+    : m_folder(location.m_folder.empty() ? L"." : location.m_folder), m_listener(listener),
+      m_assetMap(loadAsset<AM::AssetMap>(location.m_assetMap)),
+      m_packager(new IMFPackager(m_folder.c_str(), m_assetMap->creator(), m_assetMap->issuer()))
+{
+    m_packager->assetMap().setVolumeCount(m_assetMap->volumeCount());
+    for (std::size_t i = 0; i < m_assetMap->assetCount(); ++i) {
+        const AM::AssetMapAsset& entry = m_assetMap->asset(i);
+        m_packager->assetMap().appendAsset(cloneAsset(entry));
+        if (entry.packingList() && *entry.packingList())
+            m_packages.push_back(loadPackage(entry));
+    }
+    for (const auto& package : m_packages)
+        m_packager->appendInteroperableMasterPackage(package);
+}
+
+KorvelPtr<InteroperableMasterPackage> BasicMapProfileLoader::Impl::loadPackage(const AM::AssetMapAsset& entry) const
+{
+    KORVEL_ENFORCE(InvalidElement, entry.chunkCount() == 1, "pklAsset -> chunkCount () == 1",
+                   L"AssetMap's PackingList asset shall have a single chunk.");
+    const wchar_t* path = entry.chunk(0).path();
+    if (!staysInsideDelivery(toPath(path)))
+        KORVEL_THROW(InvalidValue, L"PackingList path '", path, L"' leaves the delivery folder '", m_folder, L"'.");
+
+    const auto packingList = loadAsset<PKL::PackingList>(join(m_folder, path));
+    KorvelPtr<InteroperableMasterPackage> package(new InteroperableMasterPackage(packingList));
+    package->setReadOnly(true);
+    for (std::size_t i = 0; i < packingList->assetCount(); ++i) {
+        if (packingList->asset(i).type() == PKL::AssetMimeType::TEXT_XML)
+            loadXMLAsset(packingList->asset(i), *package);
+    }
+    return package;
+}
+
+void BasicMapProfileLoader::Impl::loadXMLAsset(const PKL::PackingListAsset& asset,
+                                               InteroperableMasterPackage& package) const
+{
+    const auto bytes = readXMLAsset(asset.id());
+    if (!bytes || !matchesHash(asset, *bytes))
+        return;
+    const DOMDocument_ptr document = parse(*bytes);
+    if (!document) {
+        KORVEL_LOG(ERROR, L"Failed to load PackingList XML asset with Id '", asset.id(), L"'.");
+        return;
+    }
+    if (!document->getDocumentElement())
+        KORVEL_THROW(InvalidElement, L"Loaded PackingList XML asset with Id '", asset.id(),
+                     L"' doesn't have a root element.");
+    addTo(package, asset.id(), *document->getDocumentElement());
+}
+
+/// Logs why an asset cannot be had.
+std::optional<BufferHolder> BasicMapProfileLoader::Impl::readXMLAsset(const Types::UUID& id) const
+{
+    const AM::AssetMapAsset* entry = m_assetMap->find(id);
+    if (!entry) {
+        KORVEL_LOG(ERROR, L"AssetMap doesn't contain an Asset with Id '", id,
+                   L"' referenced from the PackingList Asset.");
+        return {};
+    }
+    KORVEL_ENFORCE(InvalidElement, entry->chunkCount() == 1, "assetMapAsset.chunkCount () == 1",
+                   L"PackingList's asset shall have a single chunk.");
+
+    const wchar_t* relativePath = entry->chunk(0).path();
+    if (!staysInsideDelivery(toPath(relativePath))) {
+        KORVEL_LOG(ERROR, L"Skipping PackingList Asset with Id '", id, L"' as its path '", relativePath,
+                   L"' leaves the delivery folder '", m_folder, L"'.");
+        return {};
+    }
+    const std::wstring path = join(m_folder, relativePath);
+    if (!FileIO::exists(path)) {
+        KORVEL_LOG(ERROR,
+                   L"Couldn't find AssetMap's asset referenced from the PackingList having relative-path reference '",
+                   relativePath, L"' from the absolute path '", m_folder, L"'.");
+        return {};
+    }
+
+    FileHandler file;
+    try {
+        openDocument(file, path);
+    } catch (const Exceptions::IOError& error) {
+        KORVEL_LOG(ERROR, L"Failed to open AssetMap asset '", path, L"'. Error returned: ", error.what());
+        return {};
+    }
+    return contentOf(file);
+}
+
+/// Loads one of the documents without which there is no delivery.
+template <typename Document>
+KorvelPtr<Document> BasicMapProfileLoader::Impl::loadAsset(const std::wstring& path) const
+{
+    if (!FileIO::exists(path))
+        KORVEL_THROW(NotFound, L"Couldn't find Asset at '", path, L"'.");
+    FileHandler file;
+    openDocument(file, path);
+    const DOMDocument_ptr document = parse(contentOf(file));
+    if (!document)
+        KORVEL_THROW(IOError, L"Couldn't load Asset XML document '", path, L"'.");
+    if (!document->getDocumentElement())
+        KORVEL_THROW(IOError, L"Couldn't parse Asset XML document '", path, L"'.");
+    return read<Document>(*document->getDocumentElement());
+}
+
+DOMDocument_ptr BasicMapProfileLoader::Impl::parse(const BufferHolder& document) const
+{
+    const BufferHolder bytes = m_listener ? sanityCheck(document) : document;
+    return XMLManager::loadFromMemory(bytes.ptr(), bytes.size(), Utilities::SchemaHelper::all_readSchemas());
+}
+
+/// Returns the result of the first repair that the listener asks for, or else the document.
+BufferHolder BasicMapProfileLoader::Impl::sanityCheck(const BufferHolder& document) const
+{
+    KORVEL_LOG(DEBUG, L"SanityCheckListener provided. Going through registered validators.");
+    for (std::size_t i = 0; i < ValidatorRegistry::validatorFactories(); ++i) {
+        const auto validator = ValidatorRegistry::validatorFactoryAt(i)->createValidator(m_folder.c_str(), document);
+        KORVEL_ENFORCE(InvalidValue, validator, "validator.get () != nullptr",
+                       L"A ValidatorFactory made no Validator.");
+        if (!validator->check())
+            continue;
+
+        KORVEL_LOG(WARN, L"Validator detected issue in the XML document being loaded: ", validator->failureMessage());
+        bool fix = false;
+        m_listener->onValidationFailure(*validator, fix);
+        if (fix) {
+            KORVEL_LOG(INFO, L"Fix requested for failed validation. Attempting fix: ", validator->fixDescription());
+            return validator->fix();
+        }
+    }
+    return document;
+}
+
+BasicMapProfileLoader::BasicMapProfileLoader(const wchar_t* path, SanityCheckListener* listener)
+    : m_impl(std::make_unique<Impl>(locate(requireText(path)), listener))
+{}
+
+BasicMapProfileLoader::~BasicMapProfileLoader() = default;
+
+KorvelPtr<AM::AssetMap> BasicMapProfileLoader::assetMap() { return m_impl->m_assetMap; }
+std::size_t BasicMapProfileLoader::interoperableMasterPackageCount() const { return m_impl->m_packages.size(); }
+
+KorvelPtr<InteroperableMasterPackage> BasicMapProfileLoader::interoperableMasterPackage(std::size_t index)
+{
+    return m_impl->m_packages.at(index);
+}
+
+KorvelPtr<IMFPackager> BasicMapProfileLoader::imfPackager() { return m_impl->m_packager; }
+
+} // namespace Korvel::Delivery
