@@ -5,6 +5,7 @@
 #include <Korvel/Core/DataTypes.h>
 #include <Korvel/Core/KorvelPtr.h>
 #include <Korvel/Core/MallocAlloc.h>
+#include <Korvel/DataIO/DataIOInterop.h>
 #include <Korvel/DataIO/FileDataSource.h>
 #include <Korvel/DataIO/IDataSource.h>
 #include <Korvel/Delivery/BasicMapProfileLoader.h>
@@ -46,6 +47,7 @@
 #include <Korvel/Utilities/ResourceManager.h>
 #include <Korvel/Utilities/SchemaHelper.h>
 #include <Murel/Exceptions.h>
+#include <Murel/Templates/Rational.h>
 #include <Quarn/Basic/Assertions.h>
 #include <Quarn/Basic/EnumHelper.h>
 #include <Quarn/Basic/Serializer.h>

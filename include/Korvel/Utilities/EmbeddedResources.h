@@ -6,6 +6,7 @@
 
 /// Applies a macro to the name of each file that is built into the library.
 #define KORVEL_FOR_EACH_RESOURCE(APPLY)                                                                                \
+    APPLY(IDR_MXF_REGXML_BIN)                                                                                          \
     APPLY(IDR_W3C_XMLDSGIG_CORE_XSD)                                                                                   \
     APPLY(IDR_IMF_CORE_CONSTRAINTS_2013_XSD)                                                                           \
     APPLY(IDR_IMF_CORE_CONSTRAINTS_XSD)                                                                                \

@@ -2,7 +2,16 @@
 
 namespace Murel::Text {
 
-std::wstring widen(std::string_view ascii) { return {ascii.begin(), ascii.end()}; }
+namespace {
+
+std::string dotted(std::string text, Bytes bytes)
+{
+    for (std::size_t start = 0; start < bytes.size(); start += 4)
+        append(text, start == 0 ? "" : ".", hex(bytes.subspan(start, 4)));
+    return text;
+}
+
+} // namespace
 
 std::string hex(Bytes bytes)
 {
@@ -25,5 +34,7 @@ std::string plainUUID(Bytes bytes)
 }
 
 std::string uuidURN(Bytes bytes) { return "urn:uuid:" + plainUUID(bytes); }
+std::string labelURN(Bytes bytes) { return dotted("urn:smpte:ul:", bytes); }
+std::string umidURN(Bytes bytes) { return dotted("urn:smpte:umid:", bytes); }
 
 } // namespace Murel::Text

@@ -33,13 +33,15 @@ std::string compose(const auto&... pieces)
     return text;
 }
 
-std::wstring widen(std::string_view ascii);
-
 std::string hex(Bytes bytes);
 
 /// Groups of 8-4-4-4-12 digits.
 std::string plainUUID(Bytes bytes);
 std::string uuidURN(Bytes bytes);
+
+/// Groups of 8 digits joined by full stops.
+std::string labelURN(Bytes bytes);
+std::string umidURN(Bytes bytes);
 
 } // namespace Text
 

@@ -14,7 +14,7 @@ const std::uint8_t* UUID::rawBuffer() const { return m_bytes.data(); }
 
 std::wstring UUID::toString(StringRepresentationEncodingType encoding) const
 {
-    return Text::widen(encoding == URN_TEXT ? Text::uuidURN(m_bytes) : Text::plainUUID(m_bytes));
+    return Platform::stringToWstring(encoding == URN_TEXT ? Text::uuidURN(m_bytes) : Text::plainUUID(m_bytes));
 }
 
 UUID Factories::UID::generateUUID(TimeSnapVersion version)
