@@ -1,6 +1,8 @@
 #include <Korvel/Delivery/IMFPackager.h>
 
 #include "DeliveryWriter.h"
+#include "TrackFileLinks.h"
+#include "TrackFileResourceManager.h"
 
 #include <Korvel/ImplementDynamicAllocation.h>
 #include <Korvel/ItemList.h>
@@ -17,6 +19,7 @@ struct IMFPackager::Impl {
     boost::filesystem::path m_target;
     AM::AssetMap m_assetMap;
     Packages m_packages{L"IMFPackager", L"interoperableMasterPackages"};
+    TrackFileResourceManager m_trackFiles{m_assetMap, m_target};
     PackagingHistory m_history;
 };
 
@@ -60,10 +63,17 @@ void IMFPackager::clearInteroperableMasterPackages()
 const AM::AssetMap& IMFPackager::assetMap() const { return m_impl->m_assetMap; }
 AM::AssetMap& IMFPackager::assetMap() { return m_impl->m_assetMap; }
 
+Core::KorvelPtr<CPL::TrackFileResource> IMFPackager::registerTrackFileResource(const wchar_t* path)
+{
+    return m_impl->m_trackFiles.registerTrackFileResource(requireText(path));
+}
+
 IMFDeliveryReference IMFPackager::packageDelivery()
 {
     try {
         KORVEL_LOG(INFO, L"IMFPackager::packageDelivery executing.");
+        for (const auto& package : m_impl->m_packages)
+            linkTrackFiles(*package, m_impl->m_trackFiles, m_impl->m_assetMap);
         IMFDeliveryReference reference =
             writeDelivery(m_impl->m_target, m_impl->m_packages, m_impl->m_assetMap, m_impl->m_history);
         KORVEL_LOG(INFO, L"IMFPackager::packageDelivery finished.");
