@@ -40,7 +40,7 @@ T parse(std::string_view digits, int base)
     T value{};
     const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value, base);
     require(result.ec == std::errc() && result.ptr == digits.data() + digits.size(),
-            "'" + std::string(digits) + "' is not a number in range");
+            '\'' + std::string(digits) + "' is not a number in range");
     return value;
 }
 
