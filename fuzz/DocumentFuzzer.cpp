@@ -1,0 +1,55 @@
+// Loads the input as each of the four documents, and writes what loaded.
+
+#include <Korvel/Korvel.h>
+
+#include <log4cplus/nullappender.h>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+using namespace Korvel::Metadata;
+using Quarn::XML::XMLManager;
+namespace SchemaHelper = Korvel::Utilities::SchemaHelper;
+
+template <typename Document>
+void loadAndWrite(const xercesc::DOMElement& root, const wchar_t* rootName)
+try {
+    Document document;
+    Visitors::XMLLoadingVisitor reader(root);
+    document.accept(reader);
+
+    Visitors::XMLSerializationVisitor writer(rootName, SchemaHelper::all_writeSchemas());
+    document.accept(writer);
+    const auto bytes = XMLManager::saveToBuffer(*writer.document(), true);
+    if (!bytes.empty() && !XMLManager::loadFromMemory(bytes.ptr(), bytes.size(), {}))
+        std::abort(); // saving may refuse a document, but never writes one that does not parse
+} catch (const Korvel::Exceptions::KorvelException&) {
+    // The one way to refuse an input.
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    Korvel::initializeWithLogger(log4cplus::SharedAppenderPtr(new log4cplus::NullAppender));
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    // Validators read documents that have not passed their schema, so invalid ones go on to the visitors too.
+    auto xml = XMLManager::loadFromMemory(data, size, SchemaHelper::all_readSchemas());
+    if (!xml)
+        xml = XMLManager::loadFromMemory(data, size, {});
+    if (!xml)
+        return 0;
+
+    const xercesc::DOMElement& root = *xml->getDocumentElement();
+    loadAndWrite<AM::AssetMap>(root, L"AssetMap");
+    loadAndWrite<CPL::CompositionPlaylist>(root, L"CompositionPlaylist");
+    loadAndWrite<OPL::OutputProfileList>(root, L"OutputProfileList");
+    loadAndWrite<PKL::PackingList>(root, L"PackingList");
+    return 0;
+}
