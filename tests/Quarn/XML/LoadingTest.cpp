@@ -155,6 +155,16 @@ TEST_F(XMLLoading, SkippedContentLeavesNoTraceOnWhatFollows)
     }
 }
 
+TEST_F(XMLLoading, SkippedElementsMayShareAName)
+{
+    const std::string twins = "<o:a><o:a><o:b/><o:c/></o:a><o:a/></o:a>";
+    EXPECT_TRUE(parse(list(twins + twins + "<n>1</n>"), LIST));
+    EXPECT_FALSE(parse(list("<n>1" + twins + "</n>"), LIST));
+
+    // This message is made from the outer element's declaration, which must have outlived the inner one.
+    expectRefused(list("<o:a><o:a><o:b/></o:a></o:ab><n>1</n>"), "end tag 'o:a'");
+}
+
 TEST_F(XMLLoading, OpensNothingThatADocumentNames)
 {
     const auto file = [&](const char* name, const std::string& text) {
@@ -170,8 +180,14 @@ TEST_F(XMLLoading, OpensNothingThatADocumentNames)
     EXPECT_THAT(print(parse(external + list("<n>1</n>"), LIST)), AllOf(HasSubstr("<n>"), Not(HasSubstr("secret"))));
 
     const std::string other = file("o.xsd", schemaText("urn:other", "<xs:element name='a' type='xs:int'/>"));
-    for (const std::string& hint : {"urn:other " + other, "urn:other t.xsd"s, "urn:t"s, "urn:t C:\\a b\\%.xsd"s})
-        EXPECT_TRUE(parse(list("<o:a>x</o:a><n>1</n>", "xsi:schemaLocation='" + hint + "'"), LIST)) << hint;
+    for (const std::string& hint : {"urn:other " + other, "urn:other t.xsd"s, "urn:t"s, "urn:t C:\\a b\\%.xsd"s}) {
+        const std::string attribute = "xsi:schemaLocation='" + hint + "'";
+        EXPECT_TRUE(parse(list("<o:a>x</o:a><n>1</n>", attribute), LIST)) << hint;
+
+        const LogCapture log;
+        EXPECT_FALSE(parse(list("<n>x</n><n>y</n>", attribute), LIST)) << hint;
+        EXPECT_THAT(log.lines("ERROR"), ElementsAre(HasSubstr("'x'"))) << hint;
+    }
 }
 
 TEST_F(XMLLoading, LimitsNestingTo256Levels)

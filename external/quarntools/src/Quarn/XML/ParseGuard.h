@@ -32,9 +32,6 @@ public:
 
     const xercesc::InputSource& source() const { return m_source; }
 
-    /// The number of open elements.
-    unsigned depth() const { return m_depth; }
-
     xercesc::InputSource* resolveEntity(xercesc::XMLResourceIdentifier* resource) override;
 
 private:

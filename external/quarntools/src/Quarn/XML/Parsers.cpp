@@ -56,20 +56,17 @@ private:
             more = parseNext(position);
     }
 
-    // Xerces notes an xsi:type even in content that a wildcard has it skip, and applies it to the next element that it
-    // validates. So schema processing is off while it skips.
     void startElement(const XMLElementDecl&, unsigned, const XMLCh*, const RefVectorOf<XMLAttr>& attributes,
                       XMLSize_t attributeCount, bool, bool) override
     {
         m_guard.enterElement(attributes, attributeCount);
-        if (getDoSchema() && ScannerState::isSkipping(scanner())) {
-            m_skippedDepth = m_guard.depth();
-            setDoSchema(false);
+        if (ScannerState::isSkipping(scanner()))
             useUpPendingType();
-        }
     }
 
-    /// For the element where the skipping begins. Only validating an element makes Xerces forget an xsi:type.
+    /// Xerces notes the xsi:type of an element that it skips, and forgets it only by applying it to the next one that
+    /// it validates. Turning schema processing off meanwhile is no remedy: Xerces would then free the declaration of an
+    /// element that it still refers to whenever another has the same name.
     void useUpPendingType()
     {
         auto* validator = dynamic_cast<SchemaValidator*>(scanner().getValidator());
@@ -87,12 +84,7 @@ private:
         validator->checkContent(&standIn, nullptr, 0, &failingChild);
     }
 
-    void endElement(const XMLElementDecl&, unsigned, bool, const XMLCh*) override
-    {
-        if (m_guard.depth() == m_skippedDepth)
-            setDoSchema(true);
-        m_guard.leaveElement();
-    }
+    void endElement(const XMLElementDecl&, unsigned, bool, const XMLCh*) override { m_guard.leaveElement(); }
 
     void startEntityReference(const XMLEntityDecl& entity) override { m_guard.enterEntity(entity); }
 
@@ -101,6 +93,9 @@ private:
     {
         const bool isMalformedHint =
             code == XMLErrs::BadSchemaLocation && XMLString::equals(domain, XMLUni::fgXMLErrDomain);
+
+        // To Xerces such a hint is fatal: it would stop there, and the rest of the document would pass unchecked.
+        setExitOnFirstFatalError(!isMalformedHint);
         if (!isMalformedHint)
             SAXParser::error(code, domain, type, text, systemId, publicId, line, column);
     }
@@ -109,7 +104,6 @@ private:
     void resetErrors() override {}
 
     ParseGuard m_guard;
-    unsigned m_skippedDepth = 0;
 };
 
 class TreeParser : public XercesDOMParser {
