@@ -7,6 +7,7 @@
 
 #include <support/Failure.h>
 #include <support/LibraryTest.h>
+#include <support/Outline.h>
 #include <support/Reference.h>
 
 #include <gmock/gmock.h>
@@ -18,6 +19,7 @@ using namespace CPL;
 using Quarn::XML::XMLManager;
 using Quarn::XML::XMLUtils::fromXMLString;
 using testing::HasSubstr;
+using Testing::outline;
 using testing::StartsWith;
 using xercesc::DOMElement;
 
@@ -58,16 +60,6 @@ std::string packingListAsset(const std::string& namespaceURI, std::size_t hashSi
 {
     return "<Asset xmlns='" + namespaceURI + "'>" + ID + hashOfSize(hashSize) +
            "<Size>1</Size><Type>text/xml</Type></Asset>";
-}
-
-/// The namespaces, names and leaf texts of an element and of all below it.
-std::wstring outline(const DOMElement& element)
-{
-    std::wstring text =
-        L"{" + fromXMLString(element.getNamespaceURI()) + L"}" + fromXMLString(element.getLocalName()) + L"(";
-    for (const auto* child = element.getFirstElementChild(); child; child = child->getNextElementSibling())
-        text += outline(*child);
-    return text + (element.getFirstElementChild() ? L"" : fromXMLString(element.getTextContent())) + L")\n";
 }
 
 std::wstring descriptorsIn(const std::filesystem::path& file)

@@ -29,6 +29,7 @@ public:
     const Partition* lastPartition(std::uint64_t searchLimit);
 
 private:
+    const Partition* genuinePartitionAt(std::uint64_t position);
     const Partition* footerAt(std::uint64_t offset);
 
     DataIO::RandomAccessDataSource& m_source;

@@ -12,6 +12,7 @@ using Packs::PartitionPack;
 namespace {
 
 constexpr std::uint64_t SEARCH_BLOCK_SIZE = 1 << 16;
+constexpr unsigned MAX_FALSE_KEYS = 1024;
 
 std::optional<PartitionPack::Kind> partitionKindAt(Bytes bytes, std::size_t index)
 {
@@ -82,8 +83,8 @@ const Partition* Reader2::footerPartition()
 
 const Partition* Reader2::lastPartition(std::uint64_t searchLimit)
 {
-    const std::uint64_t runIn = m_headerPosition.value_or(0);
-    const std::uint64_t first = std::max(runIn, m_size - std::min(m_size, searchLimit));
+    unsigned falseKeys = 0;
+    const std::uint64_t first = std::max(m_headerPosition.value_or(0), m_size - std::min(m_size, searchLimit));
     for (std::uint64_t end = m_size; end > first;) {
         const std::uint64_t start = end - std::min(end - first, SEARCH_BLOCK_SIZE);
         const auto block = readBytes(m_source, start, std::min(m_size, end + KEY_SIZE - 1) - start);
@@ -91,11 +92,21 @@ const Partition* Reader2::lastPartition(std::uint64_t searchLimit)
             const std::uint64_t position = end - 1;
             if (!partitionKindAt(block, position - start))
                 continue;
-            // Essence may hold anything, another file's partitions too. Those say that they stand somewhere else.
-            if (m_last.emplace(m_source, position, m_dictionary).partitionPack().thisPartition() == position - runIn)
-                return &*m_last;
+            if (const Partition* partition = genuinePartitionAt(position))
+                return partition;
+            if (++falseKeys == MAX_FALSE_KEYS)
+                return nullptr;
         }
     }
+    return nullptr;
+}
+
+/// Any value may happen to hold a key, and essence even another file's partitions. Those do not know their position.
+const Partition* Reader2::genuinePartitionAt(std::uint64_t position)
+try {
+    const std::uint64_t offset = m_last.emplace(m_source, position, m_dictionary).partitionPack().thisPartition();
+    return offset == position - m_headerPosition.value_or(0) ? &*m_last : nullptr;
+} catch (const Exceptions::InvalidFormat&) {
     return nullptr;
 }
 

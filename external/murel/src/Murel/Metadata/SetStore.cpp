@@ -25,30 +25,37 @@ std::unique_ptr<const MetadataSet> make(const SetContent& content)
     return std::make_unique<View>(content);
 }
 
-/// An object of the nearest structural class among the set's class and its ancestors.
 std::unique_ptr<const MetadataSet> viewOf(const SetContent& content)
 {
     using namespace Structural;
+
+    // A class stands before its ancestors.
     constexpr std::pair<std::string_view, decltype(&make<MetadataSet>)> VIEWS[] = {
+        {"Preface", make<Preface>},
         {"ContentStorage", make<ContentStorage>},
         {"MaterialPackage", make<MaterialPackage>},
-        {"MultipleDescriptor", make<MultipleDescriptor>},
+        {"SourcePackage", make<SourcePackage>},
         {"Package", make<GenericPackage>},
-        {"Preface", make<Preface>},
+        {"Track", make<Track>},
         {"Sequence", make<Sequence>},
         {"SourceClip", make<SourceClip>},
-        {"SourcePackage", make<SourcePackage>},
-        {"Track", make<Track>}};
-    for (const auto* definition = content.m_class; definition; definition = definition->m_parent) {
-        for (const auto& [symbol, makeView] : VIEWS) {
-            if (definition->m_name.m_symbol == symbol)
-                return makeView(content);
-        }
+        {"MultipleDescriptor", make<MultipleDescriptor>}};
+    for (const auto& [symbol, makeView] : VIEWS) {
+        if (content.isA(symbol))
+            return makeView(content);
     }
     return make<MetadataSet>(content);
 }
 
 } // namespace
+
+bool SetContent::isA(std::string_view symbol) const
+{
+    const auto* definition = m_class;
+    while (definition && definition->m_name.m_symbol != symbol)
+        definition = definition->m_parent;
+    return definition != nullptr;
+}
 
 std::optional<ByteReader> SetContent::find(std::string_view symbol) const
 {

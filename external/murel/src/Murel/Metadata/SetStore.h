@@ -22,6 +22,9 @@ struct Property {
 };
 
 struct SetContent {
+    /// Whether the set's class, or one of its ancestors, has this symbol in the dictionary.
+    bool isA(std::string_view symbol) const;
+
     /// The value of the property that has this symbol in the dictionary.
     std::optional<DataIO::ByteReader> find(std::string_view symbol) const;
 

@@ -74,7 +74,12 @@ std::optional<Types::UInt32> Track::trackID() const
 
 std::optional<Types::UMID> GenericPackage::packageUID() const { return umidOf(*this, "PackageID"); }
 
-const MetadataSet* SourcePackage::descriptor() const { return targetOf(*this, "EssenceDescription"); }
+const MetadataSet* SourcePackage::descriptor() const
+{
+    // A set of an unknown class may well be a descriptor; whoever writes it out reports the class.
+    const MetadataSet* set = targetOf(*this, "EssenceDescription");
+    return set && (!set->content().m_class || set->content().isA("EssenceDescriptor")) ? set : nullptr;
+}
 
 std::size_t ContentStorage::packagesCount() const { return countOf(*this, "Packages"); }
 

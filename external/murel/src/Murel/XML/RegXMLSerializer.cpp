@@ -26,6 +26,7 @@ public:
 
     std::string document(const SetContent& root)
     {
+        m_reached.insert(&root);
         writeSet(root);
         std::string declarations;
         for (std::size_t index = 0; index < m_namespaces.size(); ++index)
@@ -36,8 +37,6 @@ public:
 private:
     void writeSet(const SetContent& set)
     {
-        if (!m_written.insert(&set).second)
-            MUREL_THROW(InvalidFormat, "The set at offset ", set.m_offset, " is referenced more than once.");
         if (++m_depth > MAX_DEPTH)
             MUREL_THROW(InvalidFormat, "The set at offset ", set.m_offset, " is nested more than ", MAX_DEPTH,
                         " deep.");
@@ -97,6 +96,10 @@ private:
     {
         const std::string id = Text::uuidURN(ByteReader(reference).bytes(16));
         const Metadata::MetadataSet* target = m_store.follow(reference);
+        if (target && !m_reached.insert(&target->content()).second)
+            MUREL_THROW(InvalidFormat, "The set at offset ", target->content().m_offset,
+                        " is referenced more than once.");
+
         if (!target)
             Text::append(m_xml, "<!--No set has the InstanceID ", id, "-->");
         else if (!target->content().m_class)
@@ -130,7 +133,7 @@ private:
     const Metadata::SetStore& m_store;
     std::string m_xml;
     std::vector<std::string_view> m_namespaces;
-    std::unordered_set<const SetContent*> m_written;
+    std::unordered_set<const SetContent*> m_reached;
     int m_depth = 0;
 };
 
