@@ -8,7 +8,7 @@
 #include <Korvel/Metadata/OPL/OutputProfileList.h>
 #include <Korvel/Metadata/PKL/Constants.h>
 #include <Korvel/Metadata/PKL/PackingList.h>
-#include <Korvel/Metadata/Visitors/XMLLoadingVisitor.h>
+#include <Korvel/ReadObject.h>
 #include <Korvel/SanityCheck/ValidatorRegistry.h>
 #include <Korvel/Throw.h>
 #include <Korvel/Utilities/Cryptography.h>
@@ -86,25 +86,16 @@ bool matchesHash(const PKL::PackingListAsset& asset, const BufferHolder& bytes)
     return false;
 }
 
-template <typename Document>
-KorvelPtr<Document> read(const xercesc::DOMElement& root)
-{
-    KorvelPtr<Document> document(new Document);
-    Visitors::XMLLoadingVisitor visitor(root);
-    document->accept(visitor);
-    return document;
-}
-
 void addTo(InteroperableMasterPackage& package, const Types::UUID& id, const xercesc::DOMElement& root)
 {
     const std::wstring kind = XMLUtils::fromXMLString(root.getLocalName());
     if (kind == L"CompositionPlaylist") {
-        package.appendCompositionPlaylist(read<CPL::CompositionPlaylist>(root));
+        package.appendCompositionPlaylist(readObject<CPL::CompositionPlaylist>(root));
     } else if (kind == L"OutputProfileList") {
         if (package.outputProfileList())
             KORVEL_THROW(InvalidElement, L"Loaded PackingList asset with Id '", id,
                          L"' contains more than 1 OutputProfileList.");
-        package.setOutputProfileList(read<OPL::OutputProfileList>(root));
+        package.setOutputProfileList(readObject<OPL::OutputProfileList>(root));
     } else {
         KORVEL_LOG(WARN, L"Skipping PackingList Asset with Id '", id, L"' as it has unsupported '", kind,
                    L"' root element.");
@@ -258,7 +249,7 @@ KorvelPtr<Document> BasicMapProfileLoader::Impl::loadAsset(const std::wstring& p
         KORVEL_THROW(IOError, L"Couldn't load Asset XML document '", path, L"'.");
     if (!document->getDocumentElement())
         KORVEL_THROW(IOError, L"Couldn't parse Asset XML document '", path, L"'.");
-    return read<Document>(*document->getDocumentElement());
+    return readObject<Document>(*document->getDocumentElement());
 }
 
 DOMDocument_ptr BasicMapProfileLoader::Impl::parse(const BufferHolder& document) const

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <Korvel/Core/KorvelPtr.h>
-#include <Korvel/Metadata/Visitors/XMLLoadingVisitor.h>
+#include <Korvel/Metadata/IMFObject.h>
+#include <Korvel/ReadObject.h>
 #include <Korvel/Throw.h>
 #include <Quarn/XML/XMLUtils.h>
 
@@ -9,7 +9,6 @@
 
 #include <string>
 #include <type_traits>
-#include <utility>
 
 namespace Korvel::Metadata::Visitors {
 
@@ -30,16 +29,6 @@ public:
 private:
     const xercesc::DOMElement* m_element;
 };
-
-/// A new object, made from the arguments and then read from the element.
-template <typename Object, typename... Arguments>
-Core::KorvelPtr<Object> readObject(const xercesc::DOMElement& element, const Arguments&... arguments)
-{
-    Core::KorvelPtr<Object> object(new Object(arguments...));
-    XMLLoadingVisitor visitor(element);
-    object->accept(visitor);
-    return object;
-}
 
 /// The children and attributes of one element, as the kinds of member that the documents have.
 class ElementReader {

@@ -3,8 +3,8 @@
 #include "../CPL/TimecodeRate.h"
 #include "DetachDescriptor.h"
 #include "ElementReader.h"
-#include "HashRules.h"
 
+#include <Korvel/HashRules.h>
 #include <Korvel/Metadata/CPL/EssenceDescriptorImpl.h>
 #include <Korvel/Metadata/Metadata.h>
 #include <Korvel/Namespaces.h>
@@ -19,9 +19,6 @@ using Quarn::Basic::stringToEnum;
 
 namespace {
 
-constexpr std::size_t SHA1_SIZE = 20;
-constexpr std::size_t SHA256_SIZE = 32;
-
 template <typename Object>
 void readHash(const ElementReader& in, Object& object)
 {
@@ -33,14 +30,6 @@ void readHash(const ElementReader& in, Object& object)
 std::wstring readHashAlgorithm(const ElementReader& in, const wchar_t* messageIfAbsent)
 {
     return in.expect(L"HashAlgorithm", "hashAlgorithmNode != nullptr", messageIfAbsent).attribute(L"Algorithm");
-}
-
-/// The 2013 edition names no algorithm for a track file's hash.
-const wchar_t* algorithmOfHashSize(std::size_t size)
-{
-    if (size != SHA1_SIZE && size != SHA256_SIZE)
-        KORVEL_THROW(InvalidValue, L"Invalid TrackFileResource hash being '", size, L"' bytes long.");
-    return size == SHA1_SIZE ? CPL::HASH_ALGORITHM_SHA1 : CPL::HASH_ALGORITHM_SHA256;
 }
 
 Core::KorvelPtr<BaseResource> readResource(const xercesc::DOMElement& element)
@@ -275,10 +264,13 @@ void XMLLoadingVisitor::visit(TrackFileResource& resource)
         return;
     }
     readHash(in, resource);
-    if (in.isInEdition(CPL_NAMESPACE_URI_2067_3_2013))
-        resource.setHashAlgorithm(algorithmOfHashSize(resource.hashBufferSize()));
-    else
+    if (!in.isInEdition(CPL_NAMESPACE_URI_2067_3_2013))
         resource.setHashAlgorithm(readHashAlgorithm(in, HASH_WITHOUT_ALGORITHM).c_str());
+    else if (const wchar_t* implied = algorithmOfHashSize(resource.hashBufferSize()))
+        resource.setHashAlgorithm(implied);
+    else
+        KORVEL_THROW(InvalidValue, L"Invalid TrackFileResource hash being '", resource.hashBufferSize(),
+                     L"' bytes long.");
 }
 
 void XMLLoadingVisitor::visit(MarkerResource& resource)

@@ -1,8 +1,8 @@
 #include <Korvel/Metadata/Visitors/XMLSerializationVisitor.h>
 
 #include "ElementWriter.h"
-#include "HashRules.h"
 
+#include <Korvel/HashRules.h>
 #include <Korvel/Metadata/CPL/EssenceDescriptorImpl.h>
 #include <Korvel/Metadata/Metadata.h>
 #include <Korvel/Throw.h>

@@ -2,7 +2,7 @@
 
 #include "ParseLeniently.h"
 
-#include <Korvel/Metadata/CPL/Constants.h>
+#include <Korvel/HashRules.h>
 #include <Korvel/Namespaces.h>
 #include <Quarn/Utilities/Compose.h>
 #include <Quarn/XML/XMLUtils.h>
@@ -62,8 +62,8 @@ std::vector<Offence> findOffences(DOMElement* playlist)
 const wchar_t* algorithmOf(const DOMElement& hash)
 {
     const auto text = XMLUtils::readNodeValue<std::wstring>(&hash);
-    const std::size_t size = Quarn::Utilities::StringHelper::decodeBinary64(text.data(), text.size()).size();
-    return size == 20 ? HASH_ALGORITHM_SHA1 : size == 32 ? HASH_ALGORITHM_SHA256 : nullptr;
+    const BufferHolder bytes = Quarn::Utilities::StringHelper::decodeBinary64(text.data(), text.size());
+    return Metadata::algorithmOfHashSize(bytes.size());
 }
 
 void repair(const Offence& offence)
