@@ -1,4 +1,4 @@
-// Packages track files that lie in a folder: the first as the picture, any others as sound tracks.
+// Packages track files that lie in a folder: the picture files one after the other, and the sound files beside them.
 
 #include "Example.h"
 
@@ -9,15 +9,21 @@ using Core::KorvelPtr;
 static void package(const Arguments& arguments)
 {
     if (arguments.size() < 2)
-        throw std::invalid_argument("Usage: Package FOLDER PICTURE.mxf [SOUND.mxf ...]");
+        throw std::invalid_argument("Usage: Package FOLDER TRACK.mxf ...");
     Delivery::IMFPackager packager(arguments[0].c_str(), L"Korvel example", L"Example Studio");
 
-    const KorvelPtr<Segment> segment(new Segment);
+    const KorvelPtr<Sequence> picture(new Sequence(SequenceType::MAIN_IMAGE, Types::UUID::createUnique()));
+    const KorvelPtr<Sequence> sound(new Sequence(SequenceType::MAIN_AUDIO, Types::UUID::createUnique()));
     for (std::size_t i = 1; i < arguments.size(); ++i) {
-        const auto type = i == 1 ? SequenceType::MAIN_IMAGE : SequenceType::MAIN_AUDIO;
-        const KorvelPtr<Sequence> sequence(new Sequence(type, Types::UUID::createUnique()));
-        sequence->appendResource(packager.registerTrackFileResource(arguments[i].c_str()));
-        segment->appendSequence(sequence);
+        const auto resource = packager.registerTrackFileResource(arguments[i].c_str());
+        const bool countsSamples = resource->editRate()->trunc() >= 8000;
+        (countsSamples ? sound : picture)->appendResource(resource);
+    }
+
+    const KorvelPtr<Segment> segment(new Segment);
+    for (const auto& sequence : {picture, sound}) {
+        if (sequence->resourceCount() > 0)
+            segment->appendSequence(sequence);
     }
 
     const Types::Rational editRate = *segment->sequence(0).resource(0)->editRate();

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Packages track files into a new delivery, reopens it with the sanity checks on, and prints what it holds.
 #
-#   scripts/demo.sh [PICTURE.mxf [SOUND.mxf ...]]
+#   scripts/demo.sh [TRACK.mxf ...]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 (($# > 0)) || set -- "$root/examples/media/picture.mxf" "$root/examples/media/sound.mxf"
