@@ -116,6 +116,20 @@ TEST_F(XMLSaving, ReplacesTheFileBehindALinkAndKeepsItsPermissions)
     EXPECT_THAT(namesIn(m_folder / "sub"), SizeIs(1));
 }
 
+TEST_F(XMLSaving, ALongDocumentIsSavedWholeOrNotAtAll)
+{
+    const std::string text(1'000'000, 'x');
+    m_document = parse("<a>" + text + "é</a>");
+    const std::string expected = std::string(SAVED).insert(SAVED.find("é"), text);
+    EXPECT_TRUE(saveTo(m_folder / "a.xml"));
+    EXPECT_TRUE(readFile(m_folder / "a.xml") == expected);
+
+    m_document->getDocumentElement()->appendChild(m_document->createComment(u"--"));
+    EXPECT_FALSE(saveTo(m_folder / "a.xml"));
+    EXPECT_TRUE(readFile(m_folder / "a.xml") == expected);
+    EXPECT_THAT(namesIn(m_folder.path()), ElementsAre("a.xml"));
+}
+
 TEST_F(XMLSaving, WritesAPipeInPlace)
 {
     const fs::path pipe = m_folder / "pipe";

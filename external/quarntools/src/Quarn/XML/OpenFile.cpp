@@ -75,12 +75,12 @@ void copyPermissions(const Status& from, const OpenFile& to)
         checked(::fchmod(to.descriptor(), from.st_mode & 07777));
 }
 
-void writeAndRename(const fs::path& target, const std::optional<Status>& old, std::span<const unsigned char> bytes)
+void writeAndRename(const fs::path& target, const std::optional<Status>& old, const ContentWriter& writeContent)
 {
     const fs::path temporary = target.parent_path() / temporaryName();
     OpenFile file(temporary, O_WRONLY | O_CREAT | O_EXCL, old ? 0600 : 0666);
     try {
-        file.write(bytes);
+        writeContent(file);
         if (old)
             copyPermissions(*old, file);
         uninterrupted([&] { return ::fsync(file.descriptor()); });
@@ -117,19 +117,19 @@ void OpenFile::write(std::span<const unsigned char> bytes)
 
 void OpenFile::close() { checked(::close(std::exchange(m_descriptor, -1))); }
 
-void replaceFile(const std::string& path, std::span<const unsigned char> bytes)
+void replaceFile(const std::string& path, const ContentWriter& writeContent)
 {
     const std::optional<Status> old = statusOf(path);
     if (old && !S_ISREG(old->st_mode)) {
         OpenFile file(path, O_WRONLY);
-        file.write(bytes);
+        writeContent(file);
         return file.close();
     }
 
     // A rename would get past the write protection of the file.
     if (old)
         checked(::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS));
-    writeAndRename(behindLinks(path), old, bytes);
+    writeAndRename(behindLinks(path), old, writeContent);
 }
 
 } // namespace Quarn::XML

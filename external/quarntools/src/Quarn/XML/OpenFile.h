@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -31,9 +32,11 @@ private:
     int m_descriptor;
 };
 
-/// Makes the bytes the content of the file in one step, on the device, or throws std::system_error and changes nothing.
+using ContentWriter = std::function<void(OpenFile&)>;
+
+/// Makes what the writer writes the content of the file in one step, on the device, or throws and changes nothing.
 ///
 /// An existing file keeps its permissions, a symbolic link is followed, and a device or a pipe is written in place.
-void replaceFile(const std::string& path, std::span<const unsigned char> bytes);
+void replaceFile(const std::string& path, const ContentWriter& writeContent);
 
 } // namespace Quarn::XML

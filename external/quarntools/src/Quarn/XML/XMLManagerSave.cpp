@@ -16,7 +16,10 @@
 #include <xercesc/framework/MemBufFormatTarget.hpp>
 
 #include <algorithm>
+#include <exception>
 #include <ostream>
+#include <system_error>
+#include <vector>
 
 namespace Quarn::XML {
 
@@ -29,6 +32,45 @@ namespace {
 
 constexpr const wchar_t* XML_EXCEPTION = L"XMLException happened while serializing xml: ";
 constexpr const wchar_t* UNEXPECTED_EXCEPTION = L"Unexpected exception happened while serializing xml";
+
+/// Passes the text on in blocks, so that a long document is never in memory a second time.
+class FileTarget : public XMLFormatTarget {
+public:
+    explicit FileTarget(OpenFile& file) : m_file(file) {}
+
+    void writeChars(const XMLByte* bytes, XMLSize_t count, XMLFormatter*) override
+    {
+        m_block.insert(m_block.end(), bytes, bytes + count);
+        if (m_block.size() >= BLOCK_SIZE)
+            writeBlock();
+    }
+
+    /// Writes the rest. A failure of the file is thrown only here, so that it is not taken for one of the document.
+    void finish()
+    {
+        writeBlock();
+        if (m_failure)
+            std::rethrow_exception(m_failure);
+    }
+
+private:
+    static constexpr std::size_t BLOCK_SIZE = 1 << 18;
+
+    void writeBlock()
+    {
+        try {
+            if (!m_failure)
+                m_file.write(m_block);
+        } catch (const std::system_error&) {
+            m_failure = std::current_exception();
+        }
+        m_block.clear();
+    }
+
+    OpenFile& m_file;
+    std::vector<unsigned char> m_block;
+    std::exception_ptr m_failure;
+};
 
 bool write(DOMImplementationLS& implementation, const DOMDocument& document, XMLFormatTarget* target, bool prettyPrint)
 {
@@ -81,13 +123,17 @@ bool XMLManager::saveImpl(const DOMDocument& document, XMLFormatTarget* target, 
 bool XMLManager::saveToFile(const DOMDocument& document, const wchar_t* path, bool prettyPrint)
 {
     const XercesShare share;
-    MemBufFormatTarget text;
-    if (!saveImpl(document, &text, prettyPrint))
-        return false;
-
+    struct Unprintable {};
     try {
-        replaceFile(wcstringToUTF8(path), {text.getRawBuffer(), text.getLen()});
+        replaceFile(wcstringToUTF8(path), [&](OpenFile& file) {
+            FileTarget target(file);
+            if (!saveImpl(document, &target, prettyPrint))
+                throw Unprintable();
+            target.finish();
+        });
         return true;
+    } catch (const Unprintable&) {
+        return false;
     } catch (const std::runtime_error& error) { // from the system, or for a path that is not Unicode
         KORVEL_LOG(ERROR, L"XMLManager::saveToFile failed to write '", path, L"': ", stringToWstring(error.what()));
         return false;
