@@ -3,9 +3,12 @@
 #include <Korvel/Korvel.h>
 
 #include <log4cplus/nullappender.h>
+#include <sanitizer/lsan_interface.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
+#include <string_view>
 
 namespace {
 
@@ -31,6 +34,9 @@ try {
 
 } // namespace
 
+// Xerces is not instrumented, so its use of freed memory shows only if that memory is overwritten.
+extern "C" KORVEL_API const char* __asan_default_options() { return "max_free_fill_size=4096"; }
+
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     Korvel::initializeWithLogger(log4cplus::SharedAppenderPtr(new log4cplus::NullAppender));
@@ -39,6 +45,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    // Xerces loses a few hundred bytes over a malformed content model in a DTD, before any handler hears of it.
+    std::optional<__lsan::ScopedDisabler> knownLeak;
+    if (std::string_view(reinterpret_cast<const char*>(data), size).find("<!ELEMENT") != std::string_view::npos)
+        knownLeak.emplace();
+
     // Validators read documents that have not passed their schema, so invalid ones go on to the visitors too.
     auto xml = XMLManager::loadFromMemory(data, size, SchemaHelper::all_readSchemas());
     if (!xml)
