@@ -51,7 +51,7 @@ void registerLongFile(benchmark::State& state, std::uint32_t mebibytes)
     writeTrackFiles(folder.path(), 1, mebibytes * MIB);
     const fs::path path = trackFileIn(folder.path(), 1);
     compareTimes(
-        state, 1.05, [&] { registerTrackFile(path); }, [&] { Floors::hash(path); });
+        state, 1.05, Heap::COLD, [&] { registerTrackFile(path); }, [&] { Floors::hash(path); });
 
     // The target is a fixed allowance, which stands in for the floor.
     compareMemory(state, 1, PeakMemory::of("register", path), 16 * MIB);
@@ -72,27 +72,27 @@ void registerShortFile(benchmark::State& state, std::uint32_t kilobytes)
         Floors::parseAndPrint(xml);
     };
     compareTimes(
-        state, 3, [&] { registerTrackFile(path); }, floor);
+        state, 3, Heap::WARM, [&] { registerTrackFile(path); }, floor);
 }
 
-void compareLoading(benchmark::State& state, double targetRatio, const fs::path& path)
+void compareLoading(benchmark::State& state, double targetRatio, Heap heap, const fs::path& path)
 {
     Floors::PlaylistParser parser;
     compareTimes(
-        state, targetRatio, [&] { loadPlaylist(path); }, [&] { parser.load(path); });
+        state, targetRatio, heap, [&] { loadPlaylist(path); }, [&] { parser.load(path); });
 }
 
 void loadShortPlaylist(benchmark::State& state, std::uint32_t resourceCount)
 {
     const TemporaryFolder folder;
-    compareLoading(state, 2, playlistIn(folder, resourceCount));
+    compareLoading(state, 2, Heap::WARM, playlistIn(folder, resourceCount));
 }
 
 void loadLongPlaylist(benchmark::State& state, std::uint32_t resourceCount)
 {
     const TemporaryFolder folder;
     const fs::path path = playlistIn(folder, resourceCount);
-    compareLoading(state, 1.25, path);
+    compareLoading(state, 1.25, Heap::COLD, path);
     compareMemory(state, 1.25, PeakMemory::of("load", path), PeakMemory::of("parse", path));
 }
 
@@ -109,7 +109,7 @@ void writePlaylist(benchmark::State& state, std::uint32_t resourceCount)
         playlist.accept(visitor);
         visitor.serializeTo(wide(folder / "work.xml").c_str());
     };
-    compareTimes(state, 3, work, [&] { Floors::write(*finished.document(), folder / "floor.xml"); });
+    compareTimes(state, 3, Heap::COLD, work, [&] { Floors::write(*finished.document(), folder / "floor.xml"); });
 }
 
 struct StrictListener : SanityCheck::SanityCheckListener {
@@ -135,7 +135,7 @@ void scaleDelivery(benchmark::State& state, std::uint32_t trackFileCount)
     writeTrackFiles(large.path(), trackFileCount, 0);
     writeTrackFiles(small.path(), trackFileCount / 10, 0);
     compareTimes(
-        state, 12, [&] { packageAndReopen(large.path(), trackFileCount); },
+        state, 12, Heap::COLD, [&] { packageAndReopen(large.path(), trackFileCount); },
         [&] { packageAndReopen(small.path(), trackFileCount / 10); });
 }
 
@@ -152,10 +152,10 @@ constexpr Case CASES[] = {
     {"register", 1024, "MiB", registerLongFile, 7, 4},
     {"register", 25, "kB", registerShortFile, 2000, 25},
     {"load", 4, "resources", loadShortPlaylist, 1000, 4},
-    {"load", 10'000, "resources", loadLongPlaylist, 15, 100},
-    {"load", 100'000, "resources", loadLongPlaylist, 4, 1000},
-    {"write", 10'000, "resources", writePlaylist, 15, 100},
-    {"write", 100'000, "resources", writePlaylist, 4, 1000},
+    {"load", 10'000, "resources", loadLongPlaylist, 10, 100},
+    {"load", 100'000, "resources", loadLongPlaylist, 3, 1000},
+    {"write", 10'000, "resources", writePlaylist, 10, 100},
+    {"write", 100'000, "resources", writePlaylist, 3, 1000},
     {"package and reopen", 10'000, "files", scaleDelivery, 3, 100},
 };
 

@@ -5,6 +5,10 @@
 #include <cstdio>
 #include <limits>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace Benchmarks {
 
 namespace {
@@ -18,8 +22,12 @@ struct Quantity {
 const Quantity TIME{"time", "ms", 1e3};
 const Quantity MEMORY{"memory", "MiB", 1.0 / (1 << 20)};
 
-double secondsOf(const std::function<void()>& action)
+double secondsOf(const std::function<void()>& action, [[maybe_unused]] Heap heap)
 {
+#ifdef __GLIBC__
+    if (heap == Heap::COLD)
+        ::malloc_trim(0);
+#endif
     const auto start = std::chrono::steady_clock::now();
     action();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -47,14 +55,14 @@ void print(const benchmark::BenchmarkReporter::Run& run, const Quantity& quantit
 
 } // namespace
 
-void compareTimes(benchmark::State& state, double targetRatio, const std::function<void()>& work,
+void compareTimes(benchmark::State& state, double targetRatio, Heap heap, const std::function<void()>& work,
                   const std::function<void()>& floor)
 {
     double bestWork = std::numeric_limits<double>::infinity();
     double bestFloor = bestWork;
     for ([[maybe_unused]] auto iteration : state) {
-        bestFloor = std::min(bestFloor, secondsOf(floor));
-        const double seconds = secondsOf(work);
+        bestFloor = std::min(bestFloor, secondsOf(floor, heap));
+        const double seconds = secondsOf(work, heap);
         bestWork = std::min(bestWork, seconds);
         state.SetIterationTime(seconds);
     }
