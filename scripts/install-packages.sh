@@ -4,7 +4,8 @@
 #   scripts/install-packages.sh [test] [reference] [benchmark] [ci]
 set -euo pipefail
 
-packages=(g++ cmake ninja-build libboost-filesystem-dev liblog4cplus-dev libssl-dev libxalan-c-dev libxerces-c-dev zlib1g-dev)
+packages=(g++ cmake make ninja-build
+    libboost-filesystem-dev liblog4cplus-dev libssl-dev libxalan-c-dev libxerces-c-dev zlib1g-dev)
 for group in "$@"; do
     case $group in
     test) packages+=(libgtest-dev libgmock-dev) ;;
