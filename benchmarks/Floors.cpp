@@ -112,6 +112,7 @@ void write(const DOMDocument& document, const fs::path& path)
     const auto file = openUnbuffered(path, "wb");
     require(std::fwrite(text.getRawBuffer(), text.getLen(), 1, file.get()) == 1, "write a file");
     require(::fsync(::fileno(file.get())) == 0, "flush a file");
+    require(::fsync(::fileno(openUnbuffered(path.parent_path(), "rb").get())) == 0, "flush a folder");
 }
 
 PlaylistParser::PlaylistParser()

@@ -15,7 +15,7 @@ void hash(const std::filesystem::path& path);
 /// Parses the text into a DOM and prints that.
 void parseAndPrint(std::string_view xml);
 
-/// Prints the document, writes the bytes and flushes them to the disk.
+/// Prints the document, writes the bytes and flushes them and their folder to the disk.
 void write(const xercesc::DOMDocument& document, const std::filesystem::path& path);
 
 class PlaylistParser {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Quarn/DataIO/Paths.h>
+
 #include <boost/filesystem/path.hpp>
 
 #include <cstddef>
@@ -26,6 +28,14 @@ inline bool staysInsideDelivery(const boost::filesystem::path& path)
         }
     }
     return true;
+}
+
+/// The stricter rule for what is written or renamed: the path must end inside the folder once links are followed.
+inline bool leadsIntoDelivery(const boost::filesystem::path& path, const boost::filesystem::path& folder)
+{
+    using Quarn::DataIO::realPath;
+    const boost::filesystem::path relative = realPath(path).lexically_relative(realPath(folder / "."));
+    return !relative.empty() && staysInsideDelivery(relative);
 }
 
 } // namespace Korvel

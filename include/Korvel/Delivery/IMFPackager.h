@@ -39,15 +39,19 @@ public:
     /// relative to the target folder. Only the first call with a path reads and hashes the file.
     ///
     /// Throws InvalidValue for a path that leaves the folder or that an Asset Map cannot hold, such as "100%.mxf", and
-    /// InvalidState if the Asset Map has the file's Id under another path.
+    /// InvalidState if the Asset Map has the file's Id under another path. What is no regular file is IOError.
     Core::KorvelPtr<Metadata::CPL::TrackFileResource> registerTrackFileResource(const wchar_t* path);
 
     /// Adds the registered track files to the Packing Lists and playlists that use them, writes the documents of every
     /// writable package, and last of all ASSETMAP.xml.
     ///
-    /// Nothing is rolled back after a failure, but the call may be repeated and lists nothing twice. A playlist that
-    /// the delivery already holds is refused with InvalidState, before its file is touched, if writing it would leave
-    /// a wrong hash in a Packing List.
+    /// Afterwards each writable package reopens with the documents that it holds now, and every other package is as it
+    /// was. A call that could not keep to this is InvalidState, and so is a clash of Ids; either leaves every file of
+    /// the delivery untouched. Only what this packager wrote can be changed, so give the documents of a reopened
+    /// package new Ids.
+    ///
+    /// A file that cannot be written is IOError, and so is a name that leads out of the folder or to anything but a
+    /// regular file. Nothing is rolled back then, but the call may be repeated and lists nothing twice.
     IMFDeliveryReference packageDelivery();
 
 private:

@@ -14,4 +14,11 @@ boost::filesystem::path toPath(const std::wstring& text);
 /// Throws std::range_error for a path that is not UTF-8, which only one read from the disk can be.
 std::wstring toWide(const boost::filesystem::path& path);
 
+/// Follows the path's last name for as long as it is a symbolic link. What it comes to need not exist.
+boost::filesystem::path behindLinks(boost::filesystem::path path);
+
+/// The absolute path with every symbolic link followed. Its file need not exist yet, but its folder must. Empty if
+/// the path leads nowhere.
+boost::filesystem::path realPath(const boost::filesystem::path& path);
+
 } // namespace Quarn::DataIO

@@ -1,5 +1,7 @@
 #include <Korvel/Delivery/BasicMapProfileLoader.h>
 
+#include "AssetFile.h"
+
 #include <Korvel/DeliveryPath.h>
 #include <Korvel/ItemList.h>
 #include <Korvel/LetterCase.h>
@@ -58,9 +60,7 @@ Location locate(const wchar_t* path)
 
 void openDocument(FileHandler& file, const std::wstring& path)
 {
-    // Opening a pipe would wait for a writer, and a device may have no end.
-    if (!FileIO::is_regular_file(path))
-        KORVEL_THROW(IOError, L"Asset at '", path, L"' is not a regular file.");
+    refuseSpecialFile(toPath(path));
     file.open(path.c_str(), FileIO::ReadOnly);
 }
 
@@ -71,14 +71,11 @@ BufferHolder contentOf(FileHandler& file)
     return bytes;
 }
 
-/// Logs a mismatch. Only SHA-1 is checked.
-bool matchesHash(const PKL::PackingListAsset& asset, const BufferHolder& bytes)
+/// Logs a mismatch.
+bool checkHash(const PKL::PackingListAsset& asset, const BufferHolder& bytes)
 {
-    if (std::wstring_view(asset.hashAlgorithm()) != PKL::HASH_ALGORITHM_SHA1)
-        return true;
     const BufferHolder digest = Utilities::Cryptography::computeSHA1(bytes.ptr(), bytes.size());
-    if (digest.size() == asset.hashBufferSize() &&
-        std::equal(digest.ptr(), digest.ptr() + digest.size(), asset.hashBuffer()))
+    if (matchesHash(asset, digest))
         return true;
     KORVEL_LOG(ERROR, L"Skipping PackingList Asset with Id '", asset.id(),
                L"' as its SHA-1 hash sum doesn't match the computed one: ",
@@ -158,7 +155,7 @@ BasicMapProfileLoader::Impl::Impl(const Location& location, SanityCheckListener*
     for (std::size_t i = 0; i < m_assetMap->assetCount(); ++i) {
         const AM::AssetMapAsset& entry = m_assetMap->asset(i);
         m_packager->assetMap().appendAsset(cloneAsset(entry));
-        if (entry.packingList() && *entry.packingList())
+        if (isPackingList(entry))
             m_packages.push_back(loadPackage(entry));
     }
     for (const auto& package : m_packages)
@@ -187,7 +184,7 @@ void BasicMapProfileLoader::Impl::loadXMLAsset(const PKL::PackingListAsset& asse
                                                InteroperableMasterPackage& package) const
 {
     const auto bytes = readXMLAsset(asset.id());
-    if (!bytes || !matchesHash(asset, *bytes))
+    if (!bytes || !checkHash(asset, *bytes))
         return;
     const DOMDocument_ptr document = parse(*bytes);
     if (!document) {

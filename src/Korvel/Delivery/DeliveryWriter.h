@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ListedHashes.h"
-
 #include <Korvel/Delivery/IMFDeliveryReference.h>
 #include <Korvel/Delivery/InteroperableMasterPackage.h>
 #include <Korvel/ItemList.h>
@@ -10,24 +8,33 @@
 #include <boost/filesystem/path.hpp>
 
 #include <set>
-#include <string>
 
 namespace Korvel::Delivery {
 
-using Packages = ChildList<InteroperableMasterPackage>;
+class DocumentFile;
 
-/// What a packager remembers from one writing to the next.
-struct PackagingHistory {
-    /// The documents that it has entered in the Asset Map. Meeting one of them there again is no clash of Ids.
-    std::set<std::wstring> m_enteredFileNames;
+/// Writes a packager's documents, as often as it is asked to.
+class DeliveryWriter {
+public:
+    DeliveryWriter(Metadata::AM::AssetMap& assetMap, boost::filesystem::path folder);
 
-    /// A package that is taken from the packager stays in the Asset Map, and so in the delivery.
-    ListedHashes m_hashesOfRemovedPackages;
+    /// Writes the documents of the writable packages, enters them in their Packing Lists and the Asset Map, and writes
+    /// the Asset Map last, so that a delivery gains nothing until all of it is there.
+    IMFDeliveryReference write(const ChildList<InteroperableMasterPackage>& packages);
+
+private:
+    using Ids = std::set<Types::UUID>;
+
+    void writePackage(InteroperableMasterPackage& package, Ids& keptEntries);
+    void enter(const DocumentFile& file, Ids& keptEntries);
+    void dropFormerDocuments(InteroperableMasterPackage& package) const;
+    bool loadsAsDocument(const Metadata::PKL::PackingListAsset& asset) const;
+    void report(const InteroperableMasterPackage& package, IMFDeliveryReference& reference) const;
+
+    Metadata::AM::AssetMap& m_assetMap;
+    boost::filesystem::path m_folder;
+    Ids m_documentIds; // of all that it has set out to write
+    Ids m_enteredIds;  // of those that it has entered in the Asset Map
 };
-
-/// Writes the documents of the writable packages, enters them in their Packing Lists and the Asset Map, and writes the
-/// Asset Map last, so that a delivery gains nothing until all of it is there.
-IMFDeliveryReference writeDelivery(const boost::filesystem::path& folder, const Packages& packages,
-                                   Metadata::AM::AssetMap& assetMap, PackagingHistory& history);
 
 } // namespace Korvel::Delivery

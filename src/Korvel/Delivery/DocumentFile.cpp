@@ -1,17 +1,15 @@
 #include "DocumentFile.h"
 
-#include <Korvel/DataIO/FileDataSource.h>
+#include "AssetFile.h"
+
 #include <Korvel/DeliveryPath.h>
 #include <Korvel/Log.h>
 #include <Korvel/Metadata/Visitors/XMLSerializationVisitor.h>
 #include <Korvel/Throw.h>
-#include <Korvel/Utilities/Cryptography.h>
 #include <Korvel/Utilities/SchemaHelper.h>
 #include <Murel/Types/UUID.h>
 #include <Quarn/DataIO/FileIO.h>
 #include <Quarn/DataIO/Paths.h>
-
-#include <boost/filesystem/operations.hpp>
 
 namespace Korvel::Delivery {
 
@@ -21,7 +19,6 @@ using namespace Metadata;
 using Quarn::DataIO::BufferHolder;
 using Quarn::DataIO::toWide;
 using Quarn::XML::XMLManager;
-using Utilities::Cryptography::computeSHA1;
 
 namespace {
 
@@ -35,8 +32,6 @@ std::wstring fileNameOf(const wchar_t* prefix, const Types::UUID& id)
 {
     return Quarn::compose(prefix, L"_", Murel::Types::UUID(id.rawBuffer()).toString(Murel::Types::PLAIN_TEXT), L".xml");
 }
-
-Digest toDigest(const BufferHolder& bytes) { return {bytes.ptr(), bytes.ptr() + bytes.size()}; }
 
 } // namespace
 
@@ -73,38 +68,42 @@ DocumentFile::DocumentFile(const AM::AssetMap& assetMap, const fs::path& folder)
 {}
 
 DocumentFile::DocumentFile(const Kind& kind, const IdentifiableIMFObject& document, const fs::path& folder)
-    : m_kind(kind), m_document(document),
+    : m_kind(kind), m_document(document), m_folder(folder),
       m_name(&kind == &ASSET_MAP ? ASSET_MAP_FILE_NAME : fileNameOf(kind.m_shortName, document.id())),
       m_path(folder / Quarn::DataIO::toPath(m_name))
 {}
 
-Digest DocumentFile::comingDigest()
+bool DocumentFile::hasPlace() const { return leadsIntoDelivery(m_path, m_folder) && !isSpecialFile(m_path); }
+
+std::string DocumentFile::content() const
 {
-    const BufferHolder bytes = XMLManager::saveToBuffer(dom(), true);
+    const BufferHolder bytes = XMLManager::saveToBuffer(*toDOM(), true);
     if (bytes.empty())
         failToSerialize();
-    return toDigest(computeSHA1(bytes.ptr(), bytes.size()));
+    return {bytes.ptr(), bytes.ptr() + bytes.size()};
 }
 
-void DocumentFile::save()
+void DocumentFile::save() const
 {
-    const xercesc::DOMDocument& document = dom();
+    const auto document = toDOM();
     const std::wstring path = toWide(m_path);
     KORVEL_LOG(INFO, L"Serializing ", m_kind.m_ownerInLog, m_kind.m_rootName, L" to '", path, L"'.");
-
-    // What keeps the file from being examined also keeps it from being saved, and is reported there.
-    if (boost::system::error_code ignored; fs::exists(m_path, ignored))
+    if (!hasPlace()) {
+        KORVEL_LOG(ERROR, L"'", path, L"' does not lead to a regular file inside an existing delivery folder.");
+        failToSerialize();
+    }
+    if (isRegularFile(m_path))
         KORVEL_LOG(WARN, m_kind.m_shortName, L" file already exists. Overwriting it.");
-    if (!XMLManager::saveToFile(document, path.c_str(), true))
+    if (!XMLManager::saveToFile(*document, path.c_str(), true))
         failToSerialize();
 }
 
 Core::KorvelPtr<PKL::PackingListAsset> DocumentFile::newPackingListAsset() const
 {
-    const Digest digest = digestOfFile(m_path);
+    const BufferHolder digest = digestOfFile(m_path);
     const std::uint64_t size = Quarn::DataIO::FileIO::file_size(toWide(m_path));
     Core::KorvelPtr<PKL::PackingListAsset> asset = new PKL::PackingListAsset(
-        digest.data(), digest.size(), size, PKL::AssetMimeType::TEXT_XML, PKL::HASH_ALGORITHM_SHA1);
+        digest.ptr(), digest.size(), size, PKL::AssetMimeType::TEXT_XML, PKL::HASH_ALGORITHM_SHA1);
     asset->setId(id());
     asset->setOriginalFileName(m_name.c_str());
     return asset;
@@ -114,25 +113,16 @@ Core::KorvelPtr<AM::AssetMapAsset> DocumentFile::newAssetMapAsset() const
 {
     Core::KorvelPtr<AM::AssetMapAsset> asset = new AM::AssetMapAsset(m_name.c_str());
     asset->setId(id());
-    if (&m_kind == &PACKING_LIST)
+    if (isPackingList())
         asset->setPackingList(true);
     return asset;
 }
 
-const xercesc::DOMDocument& DocumentFile::dom()
+Quarn::XML::DOMDocument_ptr DocumentFile::toDOM() const
 {
-    if (!m_dom) {
-        Visitors::XMLSerializationVisitor visitor(m_kind.m_rootName, m_kind.m_schemas());
-        m_document.accept(visitor);
-        m_dom = visitor.document();
-    }
-    return *m_dom;
-}
-
-Digest digestOfFile(const fs::path& path)
-{
-    DataIO::FileDataSource source(toWide(path).c_str());
-    return toDigest(computeSHA1(source));
+    Visitors::XMLSerializationVisitor visitor(m_kind.m_rootName, m_kind.m_schemas());
+    m_document.accept(visitor);
+    return visitor.document();
 }
 
 } // namespace Korvel::Delivery

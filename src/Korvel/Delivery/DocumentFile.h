@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ListedHashes.h"
-
 #include <Korvel/Metadata/AM/AssetMap.h>
 #include <Korvel/Metadata/CPL/CompositionPlaylist.h>
 #include <Korvel/Metadata/OPL/OutputProfileList.h>
@@ -14,7 +12,7 @@
 
 namespace Korvel::Delivery {
 
-/// A document with the file that the packager writes it to. The document must outlive it.
+/// A document with the file that the packager writes it to. The document and the folder must outlive it.
 class DocumentFile {
 public:
     DocumentFile(const Metadata::CPL::CompositionPlaylist& playlist, const boost::filesystem::path& folder);
@@ -22,15 +20,20 @@ public:
     DocumentFile(const Metadata::PKL::PackingList& packingList, const boost::filesystem::path& folder);
     DocumentFile(const Metadata::AM::AssetMap& assetMap, const boost::filesystem::path& folder);
 
+    bool isPlaylist() const { return &m_kind == &PLAYLIST; }
+    bool isPackingList() const { return &m_kind == &PACKING_LIST; }
+
     const Types::UUID& id() const { return m_document.id(); }
-    const std::wstring& name() const { return m_name; }
     const boost::filesystem::path& path() const { return m_path; }
 
-    /// The SHA-1 that the file will have once it is saved.
-    Digest comingDigest();
+    /// False if the path leads out of the folder, or to something that is no regular file.
+    bool hasPlace() const;
+
+    /// The bytes that the file will have once it is saved.
+    std::string content() const;
 
     /// Throws IOError, and then leaves an older file as it was.
-    void save();
+    void save() const;
 
     /// Describes the saved file as it is read back.
     Core::KorvelPtr<Metadata::PKL::PackingListAsset> newPackingListAsset() const;
@@ -43,16 +46,13 @@ private:
 
     DocumentFile(const Kind& kind, const Metadata::IdentifiableIMFObject& document,
                  const boost::filesystem::path& folder);
-    const xercesc::DOMDocument& dom();
+    Quarn::XML::DOMDocument_ptr toDOM() const;
 
     const Kind& m_kind;
     const Metadata::IdentifiableIMFObject& m_document;
+    const boost::filesystem::path& m_folder;
     std::wstring m_name;
     boost::filesystem::path m_path;
-    Quarn::XML::DOMDocument_ptr m_dom; // built when it is first needed
 };
-
-/// The SHA-1 of a file. Throws IOError.
-Digest digestOfFile(const boost::filesystem::path& path);
 
 } // namespace Korvel::Delivery

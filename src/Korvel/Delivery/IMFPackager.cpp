@@ -18,9 +18,9 @@ using namespace Metadata;
 struct IMFPackager::Impl {
     boost::filesystem::path m_target;
     AM::AssetMap m_assetMap;
-    Packages m_packages{L"IMFPackager", L"interoperableMasterPackages"};
+    ChildList<InteroperableMasterPackage> m_packages{L"IMFPackager", L"interoperableMasterPackages"};
     TrackFileResourceManager m_trackFiles{m_assetMap, m_target};
-    PackagingHistory m_history;
+    DeliveryWriter m_writer{m_assetMap, m_target};
 };
 
 KORVEL_IMPLEMENT_DYNAMIC_ALLOCATION(IMFPackager)
@@ -53,12 +53,7 @@ void IMFPackager::appendInteroperableMasterPackage(Core::KorvelPtr<Interoperable
                               L"Cannot append a nullptr InteroperableMasterPackage to an IMFPackager.");
 }
 
-void IMFPackager::clearInteroperableMasterPackages()
-{
-    for (const auto& package : m_impl->m_packages)
-        m_impl->m_history.m_hashesOfRemovedPackages.add(package->packingList());
-    m_impl->m_packages.clear();
-}
+void IMFPackager::clearInteroperableMasterPackages() { m_impl->m_packages.clear(); }
 
 const AM::AssetMap& IMFPackager::assetMap() const { return m_impl->m_assetMap; }
 AM::AssetMap& IMFPackager::assetMap() { return m_impl->m_assetMap; }
@@ -74,8 +69,7 @@ IMFDeliveryReference IMFPackager::packageDelivery()
         KORVEL_LOG(INFO, L"IMFPackager::packageDelivery executing.");
         for (const auto& package : m_impl->m_packages)
             linkTrackFiles(*package, m_impl->m_trackFiles, m_impl->m_assetMap);
-        IMFDeliveryReference reference =
-            writeDelivery(m_impl->m_target, m_impl->m_packages, m_impl->m_assetMap, m_impl->m_history);
+        IMFDeliveryReference reference = m_impl->m_writer.write(m_impl->m_packages);
         KORVEL_LOG(INFO, L"IMFPackager::packageDelivery finished.");
         return reference;
     } catch (const Murel::Exceptions::BaseException& error) {

@@ -1,5 +1,6 @@
 #include "MXFTrackFileExtractor.h"
 
+#include "AssetFile.h"
 #include "TrackFileHeader.h"
 
 #include <Korvel/DataIO/DataIOInterop.h>
@@ -31,6 +32,7 @@ try {
 TrackFileResourceData createMXFTrackFileResourceData(const boost::filesystem::path& fullPath,
                                                      const boost::filesystem::path& relativePath)
 {
+    refuseSpecialFile(fullPath);
     const std::wstring path = toWide(fullPath);
     const auto file = adapt_source(Core::KorvelPtr<DataIO::IDataSource>(new DataIO::FileDataSource(path.c_str())));
     const Murel::Templates::SharedPtr<Murel::DataIO::RandomAccessDataSource> view(

@@ -88,10 +88,15 @@ Core::KorvelPtr<CPL::TrackFileResource> TrackFileResourceManager::registerTrackF
                      L"' cannot stand in an AssetMap, as it is not a valid xs:anyURI.");
 
     const TrackFileResourceData data = createMXFTrackFileResourceData(m_target / relativePath, relativePath);
-    enterInAssetMap(data.resource->trackFileId(), chunkPath);
-    m_byPath.emplace(chunkPath, data);
-    m_byId.emplace(data.resource->trackFileId(), data);
-    return newResourceLike(*data.resource);
+    const auto resource = newResourceLike(*data.resource);
+
+    // Nothing can be taken out of the Asset Map again, so whatever needs memory comes first. Merging needs none.
+    decltype(m_byPath) byPath{{chunkPath, data}};
+    decltype(m_byId) byId{{resource->trackFileId(), data}};
+    enterInAssetMap(resource->trackFileId(), chunkPath);
+    m_byPath.merge(byPath);
+    m_byId.merge(byId);
+    return resource;
 }
 
 const TrackFileResourceData* TrackFileResourceManager::find(const Types::UUID& trackFileId) const

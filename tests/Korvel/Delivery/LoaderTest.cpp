@@ -301,9 +301,7 @@ TEST_F(Loader, ReferenceDeliveriesLoadAsExpected)
         fs::copy(Testing::referenceFolder() / "deliveries" / row.at("folder"), copy, fs::copy_options::recursive);
 
         const auto expectOutcome = [&](Listener* listener, const std::string& suffix) {
-            // The table has the schema refuse this Asset Map, but the check of its paths misses a ChunkList first.
-            const bool failsInTheCheck = listener && row.at("folder") == "invalid-asset-map";
-            const std::string outcome = failsInTheCheck ? "InvalidFormat" : row.at("outcome" + suffix);
+            const std::string outcome = row.at("outcome" + suffix);
             // The table counts packages only where the delivery loads without repairs.
             const auto count = [&](const char* column) { return row.at(column).empty() ? "[0-9]+" : row.at(column); };
             const std::string contents =
@@ -314,7 +312,8 @@ TEST_F(Loader, ReferenceDeliveriesLoadAsExpected)
         Listener refusing(false);
         Listener repairing(true);
         expectOutcome(nullptr, "");
-        expectOutcome(&refusing, "");
+        // What no repair mends fails alike for every listener.
+        expectOutcome(&refusing, row.at("outcome_with_repairs") == "loads" ? "" : "_with_repairs");
         expectOutcome(&repairing, "_with_repairs");
     }
 }

@@ -109,9 +109,7 @@ TEST_F(SanityChecks, ReferenceDocumentsLoadAsExpectedOnceRepaired)
             Testing::writeFile(m_folder / "repaired", text);
             load.at(row.at("kind"))(Testing::wide(m_folder / "repaired").c_str());
         });
-        // The table has the schema refuse this Asset Map, but the check of its paths misses its AssetList first.
-        const std::string expected = row.at("file") == "am-02.xml" ? "InvalidFormat" : row.at("outcome_with_repairs");
-        EXPECT_EQ(failure.empty() ? "loads" : failure.substr(0, failure.find(':')), expected)
+        EXPECT_EQ(failure.empty() ? "loads" : failure.substr(0, failure.find(':')), row.at("outcome_with_repairs"))
             << row.at("file") << ": " << failure;
     }
 }
@@ -247,10 +245,14 @@ TEST_F(FilePathCase, ClaimsNoFileThatIsSpokenFor)
         {"only a later chunk differs", {"a", "b"}, {{"a", "B"}}},
         {"the folder is missing", {"a"}, {{"sub/A"}, {"a/A"}, {""}}},
         {"the path leaves the delivery", {"../a"}, {{"../A"}, {(m_folder / "A").string()}}},
+        {"a link leaves the delivery", {"../other/m"}, {{"out/M"}, {"here/../other/M"}}},
+        {"a link stays inside", {"a"}, {{"here/A"}}, {"here/a > here/A"}},
         {"two paths want it", {"ab"}, {{"Ab"}, {"aB"}, {"./Ab"}}, {"ab > Ab"}},
     };
     for (const auto& [name, files, assets, findings] : cases) {
         auto validator = validatorFor(files, assets);
+        create_directory_symlink("../other", m_delivery / "out");
+        create_directory_symlink(".", m_delivery / "here");
         EXPECT_EQ(findingsOf(validator), findings) << name;
     }
 }

@@ -6,6 +6,7 @@
 #include <Korvel/Metadata/Visitors/IMFObjectVisitor.h>
 #include <Korvel/Optional.h>
 #include <Korvel/Throw.h>
+#include <Korvel/UniqueAssetIds.h>
 #include <Korvel/Utilities/SchemaHelper.h>
 
 #include <map>
@@ -71,10 +72,12 @@ AssetMapAsset& AssetMap::asset(std::size_t index) { return *m_impl->m_assets.at(
 void AssetMap::appendAsset(Core::KorvelPtr<AssetMapAsset> asset)
 {
     KORVEL_ENFORCE(InvalidValue, asset, "asset.get () != nullptr", L"Cannot append a nullptr Asset to an AssetMap.");
-    KORVEL_ENFORCE(InvalidState, !find(asset->id()), "m_impl -> find (asset -> id ()) == nullptr",
-                   L"AssetMap already has an AssetMapAsset with the same Id.");
+    requireUniqueAssetId(!find(asset->id()));
+
+    // Merging needs no memory, so the list and the index get the asset together or not at all.
+    decltype(Impl::m_assetsById) entry{{asset->id(), asset.get()}};
     m_impl->m_assets.push_back(asset);
-    m_impl->m_assetsById.emplace(asset->id(), asset.get());
+    m_impl->m_assetsById.merge(entry);
 }
 
 void AssetMap::clearAssets()

@@ -17,6 +17,7 @@
 namespace Korvel::SanityCheck::Validators {
 
 namespace fs = boost::filesystem;
+using Quarn::DataIO::realPath;
 using Quarn::DataIO::toPath;
 using Quarn::DataIO::toWide;
 
@@ -93,14 +94,15 @@ public:
     }
 
 private:
-    /// Null for a path that leaves the delivery or whose folder does not exist.
+    /// Null for a path that leaves the delivery, by its text or through a link, or whose folder does not exist.
     Listing* listingAround(const std::wstring& path)
     {
         if (!staysInsideDelivery(toPath(path)))
             return nullptr;
         const auto [known, isNew] = m_byText.try_emplace(ChunkPath(path).m_folder, nullptr);
-        if (const fs::path folder = m_delivery / toPath(known->first); isNew && fs::is_directory(folder))
-            known->second = &m_byRealPath.try_emplace(fs::canonical(folder).native(), folder).first->second;
+        const fs::path folder = m_delivery / toPath(known->first);
+        if (isNew && fs::is_directory(folder) && leadsIntoDelivery(folder, m_delivery))
+            known->second = &m_byRealPath.try_emplace(realPath(folder).native(), folder).first->second;
         return known->second;
     }
 

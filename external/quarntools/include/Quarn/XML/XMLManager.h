@@ -52,8 +52,9 @@ public:
 
     static bool saveImpl(const xercesc::DOMDocument& document, xercesc::XMLFormatTarget* target, bool prettyPrint);
 
-    /// Replaces the file in one step, keeping its permissions; after a failure the old file is intact. A symbolic link
-    /// is followed, and a device or a pipe is written in place.
+    /// Replaces the file in one step, keeping its permissions, and flushes it and its folder; a failure never leaves
+    /// half a file. A symbolic link is followed. A device, a pipe, and an open file without a name are written in
+    /// place.
     static bool saveToFile(const xercesc::DOMDocument& document, const wchar_t* path, bool prettyPrint);
     static bool saveToStream(const xercesc::DOMDocument& document, std::ostream& stream, bool prettyPrint);
 

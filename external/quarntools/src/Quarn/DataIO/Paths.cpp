@@ -5,8 +5,15 @@
 #include <Quarn/Utilities/Unicode.h>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace Quarn::DataIO {
+
+namespace {
+
+constexpr unsigned MAX_LINKS = 40; // as many as Linux follows
+
+} // namespace
 
 boost::filesystem::path toPath(const std::wstring& text)
 {
@@ -18,6 +25,30 @@ boost::filesystem::path toPath(const std::wstring& text)
 std::wstring toWide(const boost::filesystem::path& path)
 {
     return Utilities::StringHelper::utf8ToWString(path.c_str());
+}
+
+boost::filesystem::path behindLinks(boost::filesystem::path path)
+{
+    for (unsigned links = 0; links < MAX_LINKS; ++links) {
+        std::error_code error;
+        const std::filesystem::path link = path.native();
+        const std::filesystem::path target = std::filesystem::read_symlink(link, error);
+        if (error)
+            break;
+        path = (link.parent_path() / target).native();
+    }
+    return path;
+}
+
+boost::filesystem::path realPath(const boost::filesystem::path& path)
+{
+    // Boost 1.74 does not come back from a circle of links.
+    std::error_code error;
+    const std::filesystem::path end = std::filesystem::absolute(behindLinks(path).native(), error);
+    std::filesystem::path real = std::filesystem::canonical(end, error);
+    if (error == std::errc::no_such_file_or_directory)
+        real = std::filesystem::canonical(end.parent_path(), error) / end.filename();
+    return error ? "" : real.native();
 }
 
 } // namespace Quarn::DataIO

@@ -6,6 +6,8 @@
 
 namespace Quarn::XML {
 
+using DataIO::OpenFile;
+
 namespace {
 
 class FileStream : public xercesc::BinInputStream {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OpenFile.h"
+#include <Quarn/DataIO/OpenFile.h>
 
 #include <xercesc/framework/MemBufInputSource.hpp>
 
@@ -23,7 +23,7 @@ public:
     xercesc::BinInputStream* makeStream() const override;
 
 private:
-    OpenFile m_file;
+    DataIO::OpenFile m_file;
 };
 
 } // namespace Quarn::XML

@@ -1,10 +1,10 @@
 #include <Quarn/XML/XMLManager.h>
 
-#include "OpenFile.h"
 #include "SaveFilter.h"
 
 #include <Korvel/Log.h>
 #include <Korvel/Throw.h>
+#include <Quarn/DataIO/OpenFile.h>
 #include <Quarn/Utilities/StringHelper.h>
 #include <Quarn/XML/XMLUtils.h>
 #include <Quarn/XML/XercesShare.h>
@@ -24,6 +24,7 @@
 namespace Quarn::XML {
 
 using namespace xercesc;
+using DataIO::OpenFile;
 using Utilities::StringHelper::stringToWstring;
 using Utilities::StringHelper::wcstringToUTF8;
 using XMLUtils::fromXMLString;
@@ -125,7 +126,7 @@ bool XMLManager::saveToFile(const DOMDocument& document, const wchar_t* path, bo
     const XercesShare share;
     struct Unprintable {};
     try {
-        replaceFile(wcstringToUTF8(path), [&](OpenFile& file) {
+        DataIO::replaceFile(wcstringToUTF8(path), [&](OpenFile& file) {
             FileTarget target(file);
             if (!saveImpl(document, &target, prettyPrint))
                 throw Unprintable();

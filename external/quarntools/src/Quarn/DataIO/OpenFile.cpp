@@ -1,7 +1,10 @@
-#include "OpenFile.h"
+#include <Quarn/DataIO/OpenFile.h>
+
+#include <Quarn/DataIO/Paths.h>
+
+#include <boost/filesystem/operations.hpp>
 
 #include <cerrno>
-#include <filesystem>
 #include <optional>
 #include <random>
 #include <system_error>
@@ -12,9 +15,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace Quarn::XML {
+namespace Quarn::DataIO {
 
-namespace fs = std::filesystem;
+namespace fs = boost::filesystem;
 
 namespace {
 
@@ -47,14 +50,6 @@ std::optional<Status> statusOf(const std::string& path)
     return status;
 }
 
-/// The file need not exist yet. Links that form a circle have failed in statusOf() already.
-fs::path behindLinks(fs::path path)
-{
-    while (fs::is_symlink(path))
-        path = path.parent_path() / fs::read_symlink(path);
-    return path;
-}
-
 /// Not made from the target's name, which may be as long as a name can be.
 std::string temporaryName()
 {
@@ -75,17 +70,39 @@ void copyPermissions(const Status& from, const OpenFile& to)
         checked(::fchmod(to.descriptor(), from.st_mode & 07777));
 }
 
+/// A rename outlasts a power cut only once its folder is flushed. Some folders may not be read, and some file systems
+/// have no such thing.
+void renameDurably(const fs::path& from, const fs::path& to)
+{
+    std::optional<OpenFile> folder;
+    try {
+        folder.emplace((to.parent_path() / ".").native(), O_RDONLY | O_DIRECTORY);
+    } catch (const std::system_error& error) {
+        if (error.code().value() != EACCES && error.code().value() != EPERM)
+            throw;
+    }
+    checked(::rename(from.c_str(), to.c_str()));
+    try {
+        if (folder)
+            folder->flush();
+    } catch (const std::system_error& error) {
+        const int code = error.code().value();
+        if (code != EINVAL && code != ENOTSUP && code != ENOSYS && code != EBADF && code != EROFS)
+            throw;
+    }
+}
+
 void writeAndRename(const fs::path& target, const std::optional<Status>& old, const ContentWriter& writeContent)
 {
     const fs::path temporary = target.parent_path() / temporaryName();
-    OpenFile file(temporary, O_WRONLY | O_CREAT | O_EXCL, old ? 0600 : 0666);
+    OpenFile file(temporary.native(), O_WRONLY | O_CREAT | O_EXCL, old ? 0600 : 0666);
     try {
         writeContent(file);
         if (old)
             copyPermissions(*old, file);
-        uninterrupted([&] { return ::fsync(file.descriptor()); });
+        file.flush();
         file.close();
-        checked(::rename(temporary.c_str(), target.c_str()));
+        renameDurably(temporary, target);
     } catch (...) {
         ::unlink(temporary.c_str());
         throw;
@@ -115,13 +132,20 @@ void OpenFile::write(std::span<const unsigned char> bytes)
         bytes = bytes.subspan(uninterrupted([&] { return ::write(m_descriptor, bytes.data(), bytes.size()); }));
 }
 
+void OpenFile::flush()
+{
+    uninterrupted([&] { return ::fsync(m_descriptor); });
+}
+
 void OpenFile::close() { checked(::close(std::exchange(m_descriptor, -1))); }
 
 void replaceFile(const std::string& path, const ContentWriter& writeContent)
 {
     const std::optional<Status> old = statusOf(path);
-    if (old && !S_ISREG(old->st_mode)) {
-        OpenFile file(path, O_WRONLY);
+    const fs::path target = behindLinks(path);
+    boost::system::error_code ignored;
+    if (old && (!S_ISREG(old->st_mode) || (target != path && !fs::equivalent(target, path, ignored)))) {
+        OpenFile file(path, O_WRONLY | O_TRUNC);
         writeContent(file);
         return file.close();
     }
@@ -129,7 +153,7 @@ void replaceFile(const std::string& path, const ContentWriter& writeContent)
     // A rename would get past the write protection of the file.
     if (old)
         checked(::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS));
-    writeAndRename(behindLinks(path), old, writeContent);
+    writeAndRename(target, old, writeContent);
 }
 
-} // namespace Quarn::XML
+} // namespace Quarn::DataIO

@@ -8,7 +8,7 @@
 
 #include <sys/types.h>
 
-namespace Quarn::XML {
+namespace Quarn::DataIO {
 
 /// A file descriptor. What fails throws std::system_error.
 class OpenFile {
@@ -24,6 +24,7 @@ public:
     /// Returns the number of bytes read, which is 0 at the end of the file.
     std::size_t readAt(std::uint64_t offset, std::span<unsigned char> bytes) const;
     void write(std::span<const unsigned char> bytes);
+    void flush();
 
     /// Some file systems report a failed write only here.
     void close();
@@ -34,9 +35,11 @@ private:
 
 using ContentWriter = std::function<void(OpenFile&)>;
 
-/// Makes what the writer writes the content of the file in one step, on the device, or throws and changes nothing.
+/// Makes what the writer writes the content of the file in one step, and flushes the file and its folder. A failure
+/// changes nothing, unless it is the folder's flush that fails.
 ///
-/// An existing file keeps its permissions, a symbolic link is followed, and a device or a pipe is written in place.
+/// An existing file keeps its permissions, and a symbolic link is followed. A device, a pipe, and an open file that
+/// has lost its name are written in place.
 void replaceFile(const std::string& path, const ContentWriter& writeContent);
 
-} // namespace Quarn::XML
+} // namespace Quarn::DataIO

@@ -1,0 +1,63 @@
+#include "AssetFile.h"
+
+#include <Korvel/DataIO/FileDataSource.h>
+#include <Korvel/DeliveryPath.h>
+#include <Korvel/Metadata/AM/Chunk.h>
+#include <Korvel/Throw.h>
+#include <Korvel/Utilities/Cryptography.h>
+#include <Quarn/DataIO/Paths.h>
+
+#include <boost/filesystem/operations.hpp>
+
+#include <algorithm>
+#include <string_view>
+
+namespace Korvel::Delivery {
+
+namespace fs = boost::filesystem;
+using namespace Metadata;
+using namespace Quarn::DataIO;
+
+fs::path fileOf(const AM::AssetMapAsset* entry, const fs::path& folder)
+{
+    if (!entry || entry->chunkCount() != 1)
+        return {};
+    const fs::path path = toPath(entry->chunk(0).path());
+    return staysInsideDelivery(path) ? folder / path : fs::path();
+}
+
+bool isPackingList(const AM::AssetMapAsset& entry) { return entry.packingList() && *entry.packingList(); }
+
+bool isRegularFile(const fs::path& path)
+{
+    boost::system::error_code ignored;
+    return fs::is_regular_file(path, ignored);
+}
+
+bool isSpecialFile(const fs::path& path)
+{
+    boost::system::error_code ignored;
+    const fs::file_status status = fs::status(path, ignored);
+    return fs::exists(status) && !fs::is_regular_file(status);
+}
+
+void refuseSpecialFile(const fs::path& path)
+{
+    if (isSpecialFile(path))
+        KORVEL_THROW(IOError, L"Asset at '", toWide(path), L"' is not a regular file.");
+}
+
+BufferHolder digestOfFile(const fs::path& path)
+{
+    DataIO::FileDataSource source(toWide(path).c_str());
+    return Utilities::Cryptography::computeSHA1(source);
+}
+
+bool matchesHash(const PKL::PackingListAsset& asset, const BufferHolder& sha1)
+{
+    return std::wstring_view(asset.hashAlgorithm()) != PKL::HASH_ALGORITHM_SHA1 ||
+           std::equal(sha1.ptr(), sha1.ptr() + sha1.size(), asset.hashBuffer(),
+                      asset.hashBuffer() + asset.hashBufferSize());
+}
+
+} // namespace Korvel::Delivery

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <Korvel/Metadata/AM/AssetMapAsset.h>
+#include <Korvel/Metadata/PKL/PackingListAsset.h>
+#include <Quarn/DataIO/BufferHolder.h>
+
+#include <boost/filesystem/path.hpp>
+
+// The file behind an entry of the Asset Map, as the loader sees it.
+
+namespace Korvel::Delivery {
+
+/// Empty unless there is an entry, and it has a single chunk whose path stays inside the delivery.
+boost::filesystem::path fileOf(const Metadata::AM::AssetMapAsset* entry, const boost::filesystem::path& folder);
+
+bool isPackingList(const Metadata::AM::AssetMapAsset& entry);
+
+/// Follows links. False for what cannot be examined.
+bool isRegularFile(const boost::filesystem::path& path);
+
+/// Whether something else is there: opening a pipe would wait for its other end, and a device may have no end.
+bool isSpecialFile(const boost::filesystem::path& path);
+
+/// Throws IOError for such a file. A missing one is left to whoever opens it.
+void refuseSpecialFile(const boost::filesystem::path& path);
+
+/// The SHA-1 of a file. Throws IOError.
+Quarn::DataIO::BufferHolder digestOfFile(const boost::filesystem::path& path);
+
+/// Whether the asset may be a file with this SHA-1. A hash of another algorithm is taken on trust.
+bool matchesHash(const Metadata::PKL::PackingListAsset& asset, const Quarn::DataIO::BufferHolder& sha1);
+
+} // namespace Korvel::Delivery

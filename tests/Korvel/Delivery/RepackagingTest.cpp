@@ -1,0 +1,410 @@
+#include "Packaging.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <random>
+#include <set>
+
+namespace Korvel::Delivery::Packaging {
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+using Failure = testing::Matcher<std::string>;
+using ProfileList = KorvelPtr<OPL::OutputProfileList>;
+
+/// The playlists and the Output Profile List of a package. Their annotations tell their versions apart.
+using Documents = std::set<std::pair<UUID, std::wstring>>;
+
+Documents documentsOf(const InteroperableMasterPackage& package)
+{
+    Documents documents;
+    const auto add = [&](const auto& document) {
+        documents.emplace(document.id(), document.annotation() ? document.annotation()->text() : L"");
+    };
+    for (std::size_t index = 0; index < package.compositionPlaylistCount(); ++index)
+        add(package.compositionPlaylist(index));
+    if (package.outputProfileList())
+        add(*package.outputProfileList());
+    return documents;
+}
+
+/// What a reader finds in the folder.
+struct Delivered {
+    explicit Delivered(const fs::path& folder)
+    {
+        if (!exists(folder / "ASSETMAP.xml"))
+            return;
+        BasicMapProfileLoader loader(wide(folder).c_str());
+        for (std::size_t index = 0; index < loader.assetMap()->assetCount(); ++index) {
+            const AM::AssetMapAsset& entry = loader.assetMap()->asset(index);
+            const fs::path path = folder / entry.chunk(0).path();
+            m_files[entry.id()] = exists(path) ? readFile(path) : "";
+        }
+        for (std::size_t index = 0; index < loader.interoperableMasterPackageCount(); ++index) {
+            const Package package = loader.interoperableMasterPackage(index);
+            m_packages[package->packingList().id()] = documentsOf(*package);
+        }
+        m_files[UUID()] = readFile(folder / "ASSETMAP.xml");
+    }
+
+    std::map<UUID, std::string> m_files;  // by their asset's Id
+    std::map<UUID, Documents> m_packages; // by their Packing List's Id; a document with a wrong hash is missing
+};
+
+/// Packages, checks what packageDelivery() promises for its outcome, and returns the failure.
+std::string packageWithoutHarm(IMFPackager& packager, const fs::path& folder)
+{
+    const Delivered before(folder);
+    const std::string failure = FAILURE_OF(packager.packageDelivery());
+    const Delivered after(folder);
+    if (!failure.empty()) {
+        EXPECT_THAT(failure, StartsWith("InvalidState"));
+        EXPECT_TRUE(after.m_files == before.m_files) << "A refusal has changed a file";
+        return failure;
+    }
+
+    auto others = before.m_packages;
+    for (std::size_t index = 0; index < packager.interoperableMasterPackageCount(); ++index) {
+        const InteroperableMasterPackage& package = packager.interoperableMasterPackage(index);
+        if (package.readOnly())
+            continue;
+        others.erase(package.packingList().id());
+        EXPECT_TRUE(after.m_packages.at(package.packingList().id()) == documentsOf(package)) << "Package " << index;
+    }
+    for (const auto& [id, documents] : others) {
+        EXPECT_TRUE(after.m_packages.at(id) == documents) << "Another package has changed";
+        EXPECT_TRUE(after.m_files.at(id) == before.m_files.at(id)) << "Another Packing List has changed";
+    }
+    return failure;
+}
+
+void renew(IdentifiableIMFObject& document) { document.setId(UUID::createUnique()); }
+
+/// A delivery of two packages that is about to be packaged again. The second has an Output Profile List.
+struct Repackaging {
+    Repackaging()
+    {
+        writeFile(m_folder / "reel.mxf", Testing::MXFBuilder(1).bytes());
+        m_playlist = newPlaylist();
+        m_first = appendPackage(*m_packager, m_playlist);
+        m_second = appendPackage(*m_packager, newPlaylist(), profileListFor(m_playlist));
+        m_packager->packageDelivery();
+    }
+
+    Playlist newPlaylist() { return playlistOf({m_packager->registerTrackFileResource(L"reel.mxf")}); }
+    void edit() { m_playlist->setAnnotation(L"Edited"); }
+    fs::path playlistFile() const { return m_folder / nameOf("CPL", *m_playlist); }
+
+    /// Goes on with the reopened delivery, and returns one of its packages, made writable.
+    InteroperableMasterPackage& reopen(std::size_t index)
+    {
+        m_packager = BasicMapProfileLoader(wide(m_folder.path()).c_str()).imfPackager();
+        m_packager->interoperableMasterPackage(index).setReadOnly(false);
+        return m_packager->interoperableMasterPackage(index);
+    }
+
+    /// Enters the Id in the Asset Map, as if it had come with the delivery.
+    void map(const UUID& id, const std::string& path)
+    {
+        const KorvelPtr<AM::AssetMapAsset> entry = new AM::AssetMapAsset(wide(path).c_str());
+        entry->setId(id);
+        m_packager->assetMap().appendAsset(entry);
+    }
+
+    Playlist addPlaylist()
+    {
+        const Playlist playlist = newPlaylist();
+        m_first->appendCompositionPlaylist(playlist);
+        return playlist;
+    }
+
+    std::string package() { return packageWithoutHarm(*m_packager, m_folder.path()); }
+
+    Testing::TemporaryFolder m_folder;
+    KorvelPtr<IMFPackager> m_packager = new IMFPackager(wide(m_folder.path()).c_str(), L"Creator", L"Issuer");
+    Playlist m_playlist;
+    Package m_first;
+    Package m_second;
+};
+
+TEST_F(Packager, HarmsNoDeliveryWhenItPackagesAgain)
+{
+    const Failure SUCCESS = "";
+    const Failure TAKEN_PATH = HasSubstr("would replace the file of the asset with Id");
+    const struct {
+        const char* m_name;
+        void (*m_prepare)(Repackaging&);
+        Failure m_failure;
+    } cases[] = {
+        {"a changed playlist in a reopened Packing List with a new Id",
+         [](Repackaging& r) {
+             auto& package = r.reopen(0);
+             renew(package.packingList());
+             package.compositionPlaylist(0).setAnnotation(L"Edited");
+         },
+         WRONG_HASH},
+        {"the same within one packager",
+         [](Repackaging& r) {
+             renew(r.m_first->packingList());
+             r.edit();
+         },
+         WRONG_HASH},
+        {"new Ids for all that was reopened",
+         [](Repackaging& r) {
+             auto& package = r.reopen(1);
+             renew(package.packingList());
+             renew(package.compositionPlaylist(0));
+             package.setOutputProfileList(profileListFor(r.m_playlist));
+         },
+         SUCCESS},
+        {"a reopened Packing List that keeps its Id",
+         [](Repackaging& r) { r.reopen(0).compositionPlaylist(0).setAnnotation(L"Edited"); }, CLASH},
+        {"a Packing List from its file, with a new Id and other documents",
+         [](Repackaging& r) {
+             const fs::path file = r.m_folder / nameOf("PKL", r.m_second->packingList());
+             const Package package = new InteroperableMasterPackage(new PKL::PackingList(wide(file).c_str()));
+             renew(package->packingList());
+             package->setOutputProfileList(profileListFor(r.m_playlist));
+             r.reopen(0).setReadOnly(true);
+             r.m_packager->appendInteroperableMasterPackage(package);
+         },
+         SUCCESS},
+        {"another Output Profile List",
+         [](Repackaging& r) { r.m_second->setOutputProfileList(profileListFor(r.m_playlist)); }, SUCCESS},
+        {"a cleared playlist", [](Repackaging& r) { r.m_first->clearCompositionPlaylists(); }, SUCCESS},
+        {"a playlist with a new Id", [](Repackaging& r) { renew(*r.m_playlist); }, SUCCESS},
+        {"a playlist that is moved and edited",
+         [](Repackaging& r) {
+             r.m_first->clearCompositionPlaylists();
+             r.m_second->appendCompositionPlaylist(r.m_playlist);
+             r.edit();
+         },
+         SUCCESS},
+        {"one of two playlists with one Id is edited",
+         [](Repackaging& r) {
+             r.m_second->appendCompositionPlaylist(new CPL::CompositionPlaylist(wide(r.playlistFile()).c_str()));
+             EXPECT_EQ(r.package(), "");
+             r.edit();
+         },
+         WRONG_HASH},
+        {"a later playlist that cannot be written",
+         [](Repackaging& r) {
+             const Resource resource = foreignResource();
+             resource->setHashAlgorithm(CPL::HASH_ALGORITHM_SHA1);
+             r.m_first->appendCompositionPlaylist(playlistOf({resource}));
+             r.edit();
+         },
+         HasSubstr("HashAlgorithm")},
+        {"the Id is mapped to a missing file", [](Repackaging& r) { r.map(r.addPlaylist()->id(), "missing.xml"); },
+         WRONG_HASH},
+        {"the Id is mapped to the outside", [](Repackaging& r) { r.map(r.addPlaylist()->id(), "../outside.xml"); },
+         WRONG_HASH},
+        {"the Id is mapped to a hard link, which a new file leaves behind",
+         [](Repackaging& r) {
+             create_hard_link(r.playlistFile(), r.m_folder / "feature.xml");
+             r.m_packager->assetMap().find(r.m_playlist->id())->chunk(0).setPath(L"feature.xml");
+             r.edit();
+         },
+         WRONG_HASH},
+        {"another asset has the playlist's name",
+         [](Repackaging& r) { r.map(UUID::createUnique(), "./" + nameOf("CPL", *r.addPlaylist())); }, TAKEN_PATH},
+        {"another asset has the Asset Map's name", [](Repackaging& r) { r.map(UUID::createUnique(), "ASSETMAP.xml"); },
+         TAKEN_PATH},
+        {"the playlist's name is a link to a track file",
+         [](Repackaging& r) { create_symlink("reel.mxf", r.m_folder / nameOf("CPL", *r.addPlaylist())); }, TAKEN_PATH},
+    };
+    for (const auto& [name, prepare, failure] : cases) {
+        SCOPED_TRACE(name);
+        Repackaging repackaging;
+        const fs::path playlistFile = repackaging.playlistFile();
+        prepare(repackaging);
+        EXPECT_EQ(FAILURE_OF([&, &failure = failure] { EXPECT_THAT(repackaging.package(), failure); }()), "");
+        EXPECT_TRUE(exists(playlistFile));
+    }
+}
+
+TEST_F(Packager, KeepsTheXMLAssetsThatAreNoDocuments)
+{
+    Repackaging repackaging;
+    const std::string subtitles = "<tt/>";
+    const auto hash = Utilities::Cryptography::computeSHA1(subtitles.data(), subtitles.size());
+    const KorvelPtr<PKL::PackingListAsset> asset = new PKL::PackingListAsset(
+        hash.ptr(), hash.size(), subtitles.size(), PKL::AssetMimeType::TEXT_XML, PKL::HASH_ALGORITHM_SHA1);
+    writeFile(repackaging.m_folder / "subtitles.xml", subtitles);
+    repackaging.map(asset->id(), "subtitles.xml");
+    repackaging.m_first->packingList().appendAsset(asset);
+
+    EXPECT_EQ(repackaging.package(), "");
+    EXPECT_THAT(assetIdsOf(repackaging.m_first->packingList()), testing::Contains(asset->id()));
+}
+
+TEST_F(Packager, RewritesAReferencePackageOnlyUnderNewIds)
+{
+    SKIP_WITHOUT_REFERENCE_DATA();
+    copyReferenceDelivery("aces-complete");
+    const KorvelPtr<IMFPackager> packager = reopen();
+    InteroperableMasterPackage& package = packager->interoperableMasterPackage(0);
+
+    package.setReadOnly(false);
+    EXPECT_THAT(packageWithoutHarm(*packager, m_folder), CLASH);
+    renew(package.packingList());
+    EXPECT_THAT(packageWithoutHarm(*packager, m_folder), WRONG_HASH);
+    renew(package.compositionPlaylist(0));
+    EXPECT_EQ(packageWithoutHarm(*packager, m_folder), "");
+    expectSoundDelivery(2);
+}
+
+/// Makes the public calls in a random order.
+class Player : Repackaging {
+public:
+    explicit Player(unsigned seed) : m_random(seed) {}
+
+    void play()
+    {
+        InteroperableMasterPackage& package =
+            m_packager->interoperableMasterPackage(pick(m_packager->interoperableMasterPackageCount()));
+        const std::function<void()> calls[] = {
+            [&] { appendPackage(*m_packager, somePlaylist()); },
+            [&] { package.appendCompositionPlaylist(somePlaylist()); },
+            [&] { withSomeDocument(package, [&](auto& document) { annotate(document); }); },
+            [&] { withSomeDocument(package, renew); },
+            [&] { withSomeDocument(package, [&](auto& document) { document.setId(somePlaylist()->id()); }); },
+            [&] { renew(package.packingList()); },
+            [&] { package.clearCompositionPlaylists(); },
+            [&] { package.setOutputProfileList(someProfileList()); },
+            [&] { package.setReadOnly(pick(3) > 0); },
+            [&] { restart(); },
+        };
+        if (const std::size_t call = pick(std::size(calls) + 4); call < std::size(calls))
+            calls[call]();
+        else
+            packageAndJudge();
+    }
+
+    unsigned m_successes = 0;
+    unsigned m_refusals = 0;
+
+private:
+    std::size_t pick(std::size_t count) { return m_random() % count; }
+
+    template <typename Document>
+    Document& annotate(Document& document)
+    {
+        document.setAnnotation(std::to_wstring(++m_version).c_str());
+        return document;
+    }
+
+    Playlist somePlaylist()
+    {
+        if (m_playlists.empty() || pick(3) > 0)
+            annotate(*m_playlists.emplace_back(newPlaylist()));
+        else
+            std::swap(m_playlists[pick(m_playlists.size())], m_playlists.back());
+        return m_playlists.back();
+    }
+
+    ProfileList someProfileList()
+    {
+        if (pick(4) > 0)
+            annotate(*(m_profileList = profileListFor(m_playlist)));
+        return pick(4) > 0 ? m_profileList : nullptr;
+    }
+
+    void withSomeDocument(InteroperableMasterPackage& package, const auto& action)
+    {
+        if (const std::size_t index = pick(package.compositionPlaylistCount() + 1);
+            index < package.compositionPlaylistCount())
+            action(package.compositionPlaylist(index));
+        else if (package.outputProfileList())
+            action(*package.outputProfileList());
+    }
+
+    void restart()
+    {
+        if (pick(3) > 0) {
+            reopen(0).setReadOnly(true);
+            m_packager->registerTrackFileResource(L"reel.mxf");
+            m_reopenedIds = assetIdsOf(m_packager->assetMap());
+        } else {
+            m_packager->clearInteroperableMasterPackages();
+            appendPackage(*m_packager, somePlaylist());
+        }
+    }
+
+    void packageAndJudge()
+    {
+        std::vector<const InteroperableMasterPackage*> writable;
+        for (std::size_t index = 0; index < m_packager->interoperableMasterPackageCount(); ++index) {
+            InteroperableMasterPackage& package = m_packager->interoperableMasterPackage(index);
+            if (package.readOnly())
+                continue;
+            if (package.packingList().assetCount() == 0 && package.compositionPlaylistCount() == 0)
+                package.appendCompositionPlaylist(somePlaylist()); // an empty Packing List fails its schema
+            writable.push_back(&package);
+        }
+
+        // A harmless refusal leaves entries in the Asset Map of which the folder knows nothing.
+        const Delivered delivered(m_folder.path());
+        const bool isForeseeable = delivered.m_files.size() == m_packager->assetMap().assetCount() + 1;
+        const bool isNeeded = needsRefusal(writable, delivered);
+        const std::string failure = package();
+        EXPECT_TRUE(failure.empty() || isNeeded || !isForeseeable) << "Needless: " << failure;
+        ++(failure.empty() ? m_successes : m_refusals);
+    }
+
+    /// A refusal is needed for a clash of Ids, and for an Id that would stand for two versions of a document.
+    bool needsRefusal(const std::vector<const InteroperableMasterPackage*>& writable, Delivered delivered) const
+    {
+        std::multiset<UUID> exclusiveIds(m_reopenedIds.begin(), m_reopenedIds.end());
+        Documents versions;
+        bool clashes = false;
+        const auto claim = [&](const UUID& id, const std::string& root) {
+            const auto file = delivered.m_files.find(id);
+            const bool isOtherKind = file != delivered.m_files.end() && file->second.find(root) == std::string::npos;
+            clashes = clashes || isOtherKind;
+            if (root != "<CompositionPlaylist" && exclusiveIds.count(*exclusiveIds.insert(id)) > 1)
+                clashes = true;
+        };
+        for (const InteroperableMasterPackage* package : writable) {
+            for (std::size_t index = 0; index < package->compositionPlaylistCount(); ++index)
+                claim(package->compositionPlaylist(index).id(), "<CompositionPlaylist");
+            if (package->outputProfileList())
+                claim(package->outputProfileList()->id(), "<OutputProfileList");
+            claim(package->packingList().id(), "<PackingList");
+            delivered.m_packages[package->packingList().id()] = documentsOf(*package);
+        }
+        for (const auto& [id, documents] : delivered.m_packages)
+            versions.insert(documents.begin(), documents.end());
+        const auto haveOneId = [](const auto& left, const auto& right) { return left.first == right.first; };
+        return clashes || std::ranges::adjacent_find(versions, haveOneId) != versions.end();
+    }
+
+    std::mt19937 m_random;
+    unsigned m_version = 0;
+    std::vector<Playlist> m_playlists{m_playlist};
+    ProfileList m_profileList;
+    std::vector<UUID> m_reopenedIds;
+};
+
+// KORVEL_SEEDS asks for a longer run.
+TEST_F(Packager, HarmsNoDeliveryInAnyOrderOfCalls)
+{
+    const char* seeds = std::getenv("KORVEL_SEEDS");
+    unsigned successes = 0;
+    unsigned refusals = 0;
+    for (int seed = 0; seed < (seeds ? std::atoi(seeds) : 20) && !HasFailure(); ++seed) {
+        SCOPED_TRACE(seed);
+        Player player(seed);
+        for (int call = 0; call < 30; ++call)
+            ASSERT_EQ(FAILURE_OF(player.play()), "");
+        successes += player.m_successes;
+        refusals += player.m_refusals;
+    }
+    std::printf("%u packagings succeeded and %u were refused.\n", successes, refusals);
+    EXPECT_GT(std::min(successes, refusals), 0u);
+}
+
+} // namespace
+} // namespace Korvel::Delivery::Packaging
