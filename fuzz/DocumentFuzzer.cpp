@@ -1,10 +1,11 @@
-// Loads the input as each of the four documents, and writes what loaded.
+// Loads the input as each of the four documents, and writes what loaded. Also has its hash algorithms repaired.
 
 #include <Korvel/Korvel.h>
 
 #include <log4cplus/nullappender.h>
 #include <sanitizer/lsan_interface.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -32,6 +33,15 @@ try {
     // The one way to refuse an input.
 }
 
+void checkAndRepair(const std::uint8_t* data, std::size_t size)
+try {
+    Quarn::DataIO::BufferHolder bytes(size);
+    std::copy_n(data, size, bytes.ptr());
+    if (Korvel::SanityCheck::Validators::HashAlgorithmValidator validator(bytes); validator.check())
+        validator.fix();
+} catch (const Korvel::Exceptions::KorvelException&) {
+}
+
 } // namespace
 
 // Xerces is not instrumented, so its use of freed memory shows only if that memory is overwritten.
@@ -57,6 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!xml)
         return 0;
 
+    checkAndRepair(data, size);
     const xercesc::DOMElement& root = *xml->getDocumentElement();
     loadAndWrite<AM::AssetMap>(root, L"AssetMap");
     loadAndWrite<CPL::CompositionPlaylist>(root, L"CompositionPlaylist");

@@ -5,11 +5,26 @@
 
 namespace Korvel::Metadata {
 
+/// While one lives, its thread makes objects without drawing random Ids, which costs a system call each.
+class WithoutFreshIds {
+public:
+    WithoutFreshIds() { s_isActive = true; }
+    ~WithoutFreshIds() { s_isActive = false; }
+
+    static bool isActive() { return s_isActive; }
+
+private:
+    static inline thread_local bool s_isActive = false;
+};
+
 /// A new object, made from the arguments and then read from the element.
 template <typename Object, typename... Arguments>
 Core::KorvelPtr<Object> readObject(const xercesc::DOMElement& element, const Arguments&... arguments)
 {
-    Core::KorvelPtr<Object> object(new Object(arguments...));
+    const Core::KorvelPtr<Object> object = [&] {
+        const WithoutFreshIds becauseTheIdIsRead;
+        return new Object(arguments...);
+    }();
     Visitors::XMLLoadingVisitor visitor(element);
     object->accept(visitor);
     return object;

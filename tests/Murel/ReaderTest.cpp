@@ -169,6 +169,18 @@ TEST(MurelRegXML, RefusesWhatItCannotWriteFaithfully)
     EXPECT_THAT(regXMLOf(deep.bytes()), HasSubstr("is nested more than"));
 }
 
+TEST(MurelRegXML, StaysShortHoweverManyPropertiesThereAre)
+{
+    const auto regXMLWithMany = [](const char* property, const std::string& value) {
+        MXFBuilder file;
+        file["Descriptor"].m_properties.insert(file["Descriptor"].m_properties.end(), 60'000, {property, value});
+        return regXMLOf(file.bytes());
+    };
+    EXPECT_THAT(regXMLWithMany("060e2b34.01010101.0e7f0000.00000000", ""),
+                testing::AllOf(HasSubstr("further omissions are not noted"), testing::SizeIs(testing::Lt(100'000u))));
+    EXPECT_THAT(regXMLWithMany("Locked", "x"), HasSubstr("more than 50000 elements"));
+}
+
 TEST(MurelDictionary, RefusesATruncatedFile)
 {
     EXPECT_THROW(dictionaryFrom(Testing::readFile(DICTIONARY_FILE).substr(0, 1000)), Exceptions::InvalidFormat);

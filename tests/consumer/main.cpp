@@ -28,6 +28,17 @@ bool writesADocument()
     return xercesc::XMLString::compareString(writer.document()->getDocumentElement()->getLocalName(), u"AssetMap") == 0;
 }
 
+bool editsAMarker()
+{
+    Metadata::CPL::Marker marker;
+    marker.setAnnotation(L"old");
+    *marker.annotation() = L"new";
+    return *marker.annotation() == Types::UserText(L"new");
+}
+
+// Must compile with nothing but Korvel's own header.
+[[maybe_unused]] constexpr auto PATH_OF_A_XALAN_NODE = &Quarn::XML::XMLUtils::nodePathString<xalanc::XalanNode>;
+
 bool reachesTheToolkit()
 {
     using namespace Quarn::Utilities::StringHelper;
@@ -42,7 +53,7 @@ bool reachesTheToolkit()
 int main()
 {
     initializeWithLogger(log4cplus::SharedAppenderPtr(new log4cplus::NullAppender));
-    const bool works = refusesAMissingDelivery() && writesADocument() && reachesTheToolkit();
+    const bool works = refusesAMissingDelivery() && writesADocument() && editsAMarker() && reachesTheToolkit();
     uninitialize();
     std::cout << (works ? "The installed library works.\n" : "The installed library does not work.\n");
     return works ? 0 : 1;

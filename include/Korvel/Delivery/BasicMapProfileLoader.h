@@ -20,14 +20,17 @@ public:
     /// validators before it is parsed.
     ///
     /// A missing Asset Map or Packing List is NotFound, and one that fails its schema is IOError. Any other document
-    /// that is missing, fails its schema or does not match its SHA-1 is logged and left out of its package. A valid
-    /// document that the model cannot hold fails as it does when it is loaded alone.
+    /// that is missing, fails its schema or does not match its SHA-1 is left out of its package, which only the log
+    /// tells. A valid document that the model cannot hold fails as it does when it is loaded alone. With a listener, an
+    /// invalid document of any kind may instead throw from a validator, as InvalidFormat or InvalidElement.
     explicit BasicMapProfileLoader(const wchar_t* path, SanityCheck::SanityCheckListener* listener = nullptr);
     ~BasicMapProfileLoader();
 
     Core::KorvelPtr<Metadata::AM::AssetMap> assetMap();
 
-    /// There is one read-only package for each Packing List, in the Asset Map's order.
+    /// There is one read-only package for each Packing List, in the Asset Map's order. Edits to its playlists are not
+    /// written: a changed playlist goes into a new package under a new Id. A file that is listed more than once is read
+    /// once, and its packages share the document.
     std::size_t interoperableMasterPackageCount() const;
     Core::KorvelPtr<InteroperableMasterPackage> interoperableMasterPackage(std::size_t index);
 

@@ -15,7 +15,8 @@ namespace Korvel::Delivery {
 /// Builds a delivery in a folder: register the track files that lie there, put their resources into playlists, append
 /// the packages, and call packageDelivery().
 ///
-/// A packager and its packages are for one thread at a time.
+/// A packager and its packages are for one thread at a time, and a folder is for one packager: two overwrite each
+/// other's Asset Map.
 class KORVEL_API IMFPackager {
 public:
     KORVEL_DECLARE_DYNAMIC_ALLOCATION;
@@ -51,7 +52,10 @@ public:
     /// package new Ids.
     ///
     /// A file that cannot be written is IOError, and so is a name that leads out of the folder or to anything but a
-    /// regular file. Nothing is rolled back then, but the call may be repeated and lists nothing twice.
+    /// regular file. Nothing is rolled back then, but the call may be repeated and lists nothing twice. A new
+    /// package appears all at once, but one that is written again is not whole until the call returns.
+    ///
+    /// A package with nothing in it gives a Packing List that fails its schema, and then the delivery does not open.
     IMFDeliveryReference packageDelivery();
 
 private:

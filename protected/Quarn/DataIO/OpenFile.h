@@ -42,4 +42,7 @@ using ContentWriter = std::function<void(OpenFile&)>;
 /// has lost its name are written in place.
 void replaceFile(const std::string& path, const ContentWriter& writeContent);
 
+/// Copies a regular file and its permissions with every call checked. GCC 12's own copy can miss a full disk.
+void copyFile(const std::string& from, const std::string& to, bool overwrite);
+
 } // namespace Quarn::DataIO

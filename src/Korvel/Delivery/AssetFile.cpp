@@ -1,10 +1,8 @@
 #include "AssetFile.h"
 
-#include <Korvel/DataIO/FileDataSource.h>
 #include <Korvel/DeliveryPath.h>
 #include <Korvel/Metadata/AM/Chunk.h>
 #include <Korvel/Throw.h>
-#include <Korvel/Utilities/Cryptography.h>
 #include <Quarn/DataIO/Paths.h>
 
 #include <boost/filesystem/operations.hpp>
@@ -47,17 +45,21 @@ void refuseSpecialFile(const fs::path& path)
         KORVEL_THROW(IOError, L"Asset at '", toWide(path), L"' is not a regular file.");
 }
 
-BufferHolder digestOfFile(const fs::path& path)
+std::string identityOf(const fs::path& path)
 {
-    DataIO::FileDataSource source(toWide(path).c_str());
-    return Utilities::Cryptography::computeSHA1(source);
+    const fs::path real = realPath(path);
+    return (real.empty() ? path : real).native();
 }
 
-bool matchesHash(const PKL::PackingListAsset& asset, const BufferHolder& sha1)
+bool usesSHA1(const PKL::PackingListAsset& asset)
 {
-    return std::wstring_view(asset.hashAlgorithm()) != PKL::HASH_ALGORITHM_SHA1 ||
-           std::equal(sha1.ptr(), sha1.ptr() + sha1.size(), asset.hashBuffer(),
-                      asset.hashBuffer() + asset.hashBufferSize());
+    return std::wstring_view(asset.hashAlgorithm()) == PKL::HASH_ALGORITHM_SHA1;
+}
+
+bool hasHash(const PKL::PackingListAsset& asset, const BufferHolder& sha1)
+{
+    return usesSHA1(asset) && std::equal(sha1.ptr(), sha1.ptr() + sha1.size(), asset.hashBuffer(),
+                                         asset.hashBuffer() + asset.hashBufferSize());
 }
 
 } // namespace Korvel::Delivery

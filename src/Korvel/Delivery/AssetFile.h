@@ -6,6 +6,8 @@
 
 #include <boost/filesystem/path.hpp>
 
+#include <string>
+
 // The file behind an entry of the Asset Map, as the loader sees it.
 
 namespace Korvel::Delivery {
@@ -24,10 +26,11 @@ bool isSpecialFile(const boost::filesystem::path& path);
 /// Throws IOError for such a file. A missing one is left to whoever opens it.
 void refuseSpecialFile(const boost::filesystem::path& path);
 
-/// The SHA-1 of a file. Throws IOError.
-Quarn::DataIO::BufferHolder digestOfFile(const boost::filesystem::path& path);
+/// The same for all the paths that lead to one file, or would once it is made.
+std::string identityOf(const boost::filesystem::path& path);
 
-/// Whether the asset may be a file with this SHA-1. A hash of another algorithm is taken on trust.
-bool matchesHash(const Metadata::PKL::PackingListAsset& asset, const Quarn::DataIO::BufferHolder& sha1);
+/// SHA-1 is the one algorithm that is checked.
+bool usesSHA1(const Metadata::PKL::PackingListAsset& asset);
+bool hasHash(const Metadata::PKL::PackingListAsset& asset, const Quarn::DataIO::BufferHolder& sha1);
 
 } // namespace Korvel::Delivery

@@ -21,8 +21,9 @@
 #include <Quarn/XML/XMLManager.h>
 #include <Quarn/XML/XMLUtils.h>
 
-#include <algorithm>
+#include <map>
 #include <optional>
+#include <utility>
 
 namespace Korvel::Delivery {
 
@@ -34,6 +35,8 @@ using SanityCheck::SanityCheckListener;
 using SanityCheck::ValidatorRegistry;
 
 namespace {
+
+constexpr std::size_t LONGEST_ROOT_NAME = 256; // as it is logged for every listing
 
 std::wstring join(const std::wstring& folder, const std::wstring& path)
 {
@@ -71,32 +74,24 @@ BufferHolder contentOf(FileHandler& file)
     return bytes;
 }
 
+/// The file of an XML asset. However often it is listed, it is read once, and parsed when a listing has its hash.
+struct XMLFile {
+    BufferHolder m_bytes; // until they are parsed
+    BufferHolder m_sha1;
+    std::optional<std::wstring> m_rootName; // from then on; empty if they were refused
+    KorvelPtr<CPL::CompositionPlaylist> m_playlist;
+    KorvelPtr<OPL::OutputProfileList> m_outputProfileList;
+};
+
 /// Logs a mismatch.
-bool checkHash(const PKL::PackingListAsset& asset, const BufferHolder& bytes)
+bool checkHash(const PKL::PackingListAsset& asset, const BufferHolder& sha1)
 {
-    const BufferHolder digest = Utilities::Cryptography::computeSHA1(bytes.ptr(), bytes.size());
-    if (matchesHash(asset, digest))
+    if (!usesSHA1(asset) || hasHash(asset, sha1))
         return true;
     KORVEL_LOG(ERROR, L"Skipping PackingList Asset with Id '", asset.id(),
                L"' as its SHA-1 hash sum doesn't match the computed one: ",
-               Quarn::Utilities::StringHelper::encodeBase64(digest.ptr(), digest.size()));
+               Quarn::Utilities::StringHelper::encodeBase64(sha1.ptr(), sha1.size()));
     return false;
-}
-
-void addTo(InteroperableMasterPackage& package, const Types::UUID& id, const xercesc::DOMElement& root)
-{
-    const std::wstring kind = XMLUtils::fromXMLString(root.getLocalName());
-    if (kind == L"CompositionPlaylist") {
-        package.appendCompositionPlaylist(readObject<CPL::CompositionPlaylist>(root));
-    } else if (kind == L"OutputProfileList") {
-        if (package.outputProfileList())
-            KORVEL_THROW(InvalidElement, L"Loaded PackingList asset with Id '", id,
-                         L"' contains more than 1 OutputProfileList.");
-        package.setOutputProfileList(readObject<OPL::OutputProfileList>(root));
-    } else {
-        KORVEL_LOG(WARN, L"Skipping PackingList Asset with Id '", id, L"' as it has unsupported '", kind,
-                   L"' root element.");
-    }
 }
 
 KorvelPtr<AM::Chunk> cloneChunk(const AM::Chunk& chunk)
@@ -124,14 +119,22 @@ KorvelPtr<AM::AssetMapAsset> cloneAsset(const AM::AssetMapAsset& asset)
     return clone;
 }
 
-} // namespace
+/// Reads the documents of one delivery. A file that is named again yields the same objects, so that the work stays in
+/// proportion to the bytes in the folder.
+class DeliveryReader {
+public:
+    DeliveryReader(const Location& location, SanityCheckListener* listener)
+        : m_folder(location.m_folder.empty() ? L"." : location.m_folder), m_listener(listener),
+          m_assetMap(loadAsset<AM::AssetMap>(location.m_assetMap))
+    {}
 
-struct BasicMapProfileLoader::Impl {
-    Impl(const Location& location, SanityCheckListener* listener);
+    const std::wstring& folder() const { return m_folder; }
+    const KorvelPtr<AM::AssetMap>& assetMap() const { return m_assetMap; }
+    KorvelPtr<InteroperableMasterPackage> loadPackage(const AM::AssetMapAsset& entry);
 
-    KorvelPtr<InteroperableMasterPackage> loadPackage(const AM::AssetMapAsset& entry) const;
-    void loadXMLAsset(const PKL::PackingListAsset& asset, InteroperableMasterPackage& package) const;
-    std::optional<BufferHolder> readXMLAsset(const Types::UUID& id) const;
+private:
+    void loadXMLAsset(const PKL::PackingListAsset& asset, InteroperableMasterPackage& package);
+    XMLFile* readXMLFile(const Types::UUID& id);
 
     template <typename Document>
     KorvelPtr<Document> loadAsset(const std::wstring& path) const;
@@ -142,27 +145,12 @@ struct BasicMapProfileLoader::Impl {
     std::wstring m_folder;
     SanityCheckListener* m_listener;
     KorvelPtr<AM::AssetMap> m_assetMap;
-    KorvelPtr<IMFPackager> m_packager;
-    ItemList<KorvelPtr<InteroperableMasterPackage>> m_packages{L"Basic Map Profile Loader", L"IMPs"};
+    std::map<std::string, KorvelPtr<InteroperableMasterPackage>> m_packagesByFile;
+    std::map<std::string, XMLFile> m_xmlFiles;
+    std::map<Types::UUID, XMLFile*> m_xmlFilesById; // null for an asset that cannot be had
 };
 
-BasicMapProfileLoader::Impl::Impl(const Location& location, SanityCheckListener* listener)
-    : m_folder(location.m_folder.empty() ? L"." : location.m_folder), m_listener(listener),
-      m_assetMap(loadAsset<AM::AssetMap>(location.m_assetMap)),
-      m_packager(new IMFPackager(m_folder.c_str(), m_assetMap->creator(), m_assetMap->issuer()))
-{
-    m_packager->assetMap().setVolumeCount(m_assetMap->volumeCount());
-    for (std::size_t i = 0; i < m_assetMap->assetCount(); ++i) {
-        const AM::AssetMapAsset& entry = m_assetMap->asset(i);
-        m_packager->assetMap().appendAsset(cloneAsset(entry));
-        if (isPackingList(entry))
-            m_packages.push_back(loadPackage(entry));
-    }
-    for (const auto& package : m_packages)
-        m_packager->appendInteroperableMasterPackage(package);
-}
-
-KorvelPtr<InteroperableMasterPackage> BasicMapProfileLoader::Impl::loadPackage(const AM::AssetMapAsset& entry) const
+KorvelPtr<InteroperableMasterPackage> DeliveryReader::loadPackage(const AM::AssetMapAsset& entry)
 {
     KORVEL_ENFORCE(InvalidElement, entry.chunkCount() == 1, "pklAsset -> chunkCount () == 1",
                    L"AssetMap's PackingList asset shall have a single chunk.");
@@ -170,8 +158,12 @@ KorvelPtr<InteroperableMasterPackage> BasicMapProfileLoader::Impl::loadPackage(c
     if (!staysInsideDelivery(toPath(path)))
         KORVEL_THROW(InvalidValue, L"PackingList path '", path, L"' leaves the delivery folder '", m_folder, L"'.");
 
+    KorvelPtr<InteroperableMasterPackage>& package = m_packagesByFile[identityOf(toPath(m_folder) / toPath(path))];
+    if (package)
+        return package;
+
     const auto packingList = loadAsset<PKL::PackingList>(join(m_folder, path));
-    KorvelPtr<InteroperableMasterPackage> package(new InteroperableMasterPackage(packingList));
+    package.reset(new InteroperableMasterPackage(packingList));
     package->setReadOnly(true);
     for (std::size_t i = 0; i < packingList->assetCount(); ++i) {
         if (packingList->asset(i).type() == PKL::AssetMimeType::TEXT_XML)
@@ -180,31 +172,49 @@ KorvelPtr<InteroperableMasterPackage> BasicMapProfileLoader::Impl::loadPackage(c
     return package;
 }
 
-void BasicMapProfileLoader::Impl::loadXMLAsset(const PKL::PackingListAsset& asset,
-                                               InteroperableMasterPackage& package) const
+void DeliveryReader::loadXMLAsset(const PKL::PackingListAsset& asset, InteroperableMasterPackage& package)
 {
-    const auto bytes = readXMLAsset(asset.id());
-    if (!bytes || !checkHash(asset, *bytes))
+    const Types::UUID& id = asset.id();
+    if (!m_xmlFilesById.contains(id))
+        m_xmlFilesById[id] = readXMLFile(id);
+    XMLFile* file = m_xmlFilesById[id];
+    if (!file || !checkHash(asset, file->m_sha1))
         return;
-    const DOMDocument_ptr document = parse(*bytes);
-    if (!document) {
-        KORVEL_LOG(ERROR, L"Failed to load PackingList XML asset with Id '", asset.id(), L"'.");
-        return;
+
+    const DOMDocument_ptr document = file->m_rootName ? nullptr : parse(std::exchange(file->m_bytes, {}));
+    const xercesc::DOMElement* root = document ? document->getDocumentElement() : nullptr;
+    if (document && !root)
+        KORVEL_THROW(InvalidElement, L"Loaded PackingList XML asset with Id '", id, L"' doesn't have a root element.");
+    if (!file->m_rootName)
+        file->m_rootName = root ? XMLUtils::fromXMLString(root->getLocalName()).substr(0, LONGEST_ROOT_NAME) : L"";
+
+    if (file->m_rootName == L"CompositionPlaylist") {
+        if (root)
+            file->m_playlist = readObject<CPL::CompositionPlaylist>(*root);
+        package.appendCompositionPlaylist(file->m_playlist);
+    } else if (file->m_rootName == L"OutputProfileList") {
+        if (package.outputProfileList())
+            KORVEL_THROW(InvalidElement, L"Loaded PackingList asset with Id '", id,
+                         L"' contains more than 1 OutputProfileList.");
+        if (root)
+            file->m_outputProfileList = readObject<OPL::OutputProfileList>(*root);
+        package.setOutputProfileList(file->m_outputProfileList);
+    } else if (file->m_rootName->empty()) {
+        KORVEL_LOG(ERROR, L"Failed to load PackingList XML asset with Id '", id, L"'.");
+    } else {
+        KORVEL_LOG(WARN, L"Skipping PackingList Asset with Id '", id, L"' as it has unsupported '", *file->m_rootName,
+                   L"' root element.");
     }
-    if (!document->getDocumentElement())
-        KORVEL_THROW(InvalidElement, L"Loaded PackingList XML asset with Id '", asset.id(),
-                     L"' doesn't have a root element.");
-    addTo(package, asset.id(), *document->getDocumentElement());
 }
 
 /// Logs why an asset cannot be had.
-std::optional<BufferHolder> BasicMapProfileLoader::Impl::readXMLAsset(const Types::UUID& id) const
+XMLFile* DeliveryReader::readXMLFile(const Types::UUID& id)
 {
     const AM::AssetMapAsset* entry = m_assetMap->find(id);
     if (!entry) {
         KORVEL_LOG(ERROR, L"AssetMap doesn't contain an Asset with Id '", id,
                    L"' referenced from the PackingList Asset.");
-        return {};
+        return nullptr;
     }
     KORVEL_ENFORCE(InvalidElement, entry->chunkCount() == 1, "assetMapAsset.chunkCount () == 1",
                    L"PackingList's asset shall have a single chunk.");
@@ -213,29 +223,34 @@ std::optional<BufferHolder> BasicMapProfileLoader::Impl::readXMLAsset(const Type
     if (!staysInsideDelivery(toPath(relativePath))) {
         KORVEL_LOG(ERROR, L"Skipping PackingList Asset with Id '", id, L"' as its path '", relativePath,
                    L"' leaves the delivery folder '", m_folder, L"'.");
-        return {};
+        return nullptr;
     }
     const std::wstring path = join(m_folder, relativePath);
     if (!FileIO::exists(path)) {
         KORVEL_LOG(ERROR,
                    L"Couldn't find AssetMap's asset referenced from the PackingList having relative-path reference '",
                    relativePath, L"' from the absolute path '", m_folder, L"'.");
-        return {};
+        return nullptr;
     }
+
+    const std::string identity = identityOf(toPath(path));
+    if (const auto known = m_xmlFiles.find(identity); known != m_xmlFiles.end())
+        return &known->second;
 
     FileHandler file;
     try {
         openDocument(file, path);
     } catch (const Exceptions::IOError& error) {
         KORVEL_LOG(ERROR, L"Failed to open AssetMap asset '", path, L"'. Error returned: ", error.what());
-        return {};
+        return nullptr;
     }
-    return contentOf(file);
+    const BufferHolder bytes = contentOf(file);
+    return &(m_xmlFiles[identity] = {bytes, Utilities::Cryptography::computeSHA1(bytes.ptr(), bytes.size())});
 }
 
 /// Loads one of the documents without which there is no delivery.
 template <typename Document>
-KorvelPtr<Document> BasicMapProfileLoader::Impl::loadAsset(const std::wstring& path) const
+KorvelPtr<Document> DeliveryReader::loadAsset(const std::wstring& path) const
 {
     if (!FileIO::exists(path))
         KORVEL_THROW(NotFound, L"Couldn't find Asset at '", path, L"'.");
@@ -249,14 +264,14 @@ KorvelPtr<Document> BasicMapProfileLoader::Impl::loadAsset(const std::wstring& p
     return readObject<Document>(*document->getDocumentElement());
 }
 
-DOMDocument_ptr BasicMapProfileLoader::Impl::parse(const BufferHolder& document) const
+DOMDocument_ptr DeliveryReader::parse(const BufferHolder& document) const
 {
     const BufferHolder bytes = m_listener ? sanityCheck(document) : document;
     return XMLManager::loadFromMemory(bytes.ptr(), bytes.size(), Utilities::SchemaHelper::all_readSchemas());
 }
 
 /// Returns the result of the first repair that the listener asks for, or else the document.
-BufferHolder BasicMapProfileLoader::Impl::sanityCheck(const BufferHolder& document) const
+BufferHolder DeliveryReader::sanityCheck(const BufferHolder& document) const
 {
     KORVEL_LOG(DEBUG, L"SanityCheckListener provided. Going through registered validators.");
     for (std::size_t i = 0; i < ValidatorRegistry::validatorFactories(); ++i) {
@@ -277,9 +292,31 @@ BufferHolder BasicMapProfileLoader::Impl::sanityCheck(const BufferHolder& docume
     return document;
 }
 
+} // namespace
+
+struct BasicMapProfileLoader::Impl {
+    KorvelPtr<AM::AssetMap> m_assetMap;
+    KorvelPtr<IMFPackager> m_packager;
+    ItemList<KorvelPtr<InteroperableMasterPackage>> m_packages{L"Basic Map Profile Loader", L"IMPs"};
+};
+
 BasicMapProfileLoader::BasicMapProfileLoader(const wchar_t* path, SanityCheckListener* listener)
-    : m_impl(std::make_unique<Impl>(locate(requireText(path)), listener))
-{}
+{
+    DeliveryReader reader(locate(requireText(path)), listener);
+    const AM::AssetMap& assetMap = *reader.assetMap();
+    const KorvelPtr<IMFPackager> packager(
+        new IMFPackager(reader.folder().c_str(), assetMap.creator(), assetMap.issuer()));
+    m_impl.reset(new Impl{reader.assetMap(), packager});
+
+    packager->assetMap().setVolumeCount(assetMap.volumeCount());
+    for (std::size_t i = 0; i < assetMap.assetCount(); ++i) {
+        packager->assetMap().appendAsset(cloneAsset(assetMap.asset(i)));
+        if (isPackingList(assetMap.asset(i)))
+            m_impl->m_packages.push_back(reader.loadPackage(assetMap.asset(i)));
+    }
+    for (const auto& package : m_impl->m_packages)
+        packager->appendInteroperableMasterPackage(package);
+}
 
 BasicMapProfileLoader::~BasicMapProfileLoader() = default;
 

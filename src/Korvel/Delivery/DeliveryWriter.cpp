@@ -5,7 +5,6 @@
 #include "OverwriteCheck.h"
 
 #include <Quarn/DataIO/Paths.h>
-#include <Quarn/XML/XMLUtils.h>
 
 #include <algorithm>
 #include <iterator>
@@ -32,27 +31,10 @@ std::vector<DocumentFile> filesOf(const InteroperableMasterPackage& package, con
     return files;
 }
 
-template <typename Predicate>
-void removeAssetsIf(PKL::PackingList& packingList, Predicate predicate)
-{
-    for (std::size_t index = packingList.assetCount(); index-- > 0;) {
-        if (predicate(packingList.asset(index)))
-            packingList.removeAsset(index);
-    }
-}
-
-/// The new asset takes the place of an older one for the same document.
-void pack(const DocumentFile& file, PKL::PackingList& packingList)
-{
-    const auto asset = file.newPackingListAsset();
-    removeAssetsIf(packingList, [&](const PKL::PackingListAsset& older) { return older.id() == file.id(); });
-    packingList.appendAsset(asset);
-}
-
 } // namespace
 
-DeliveryWriter::DeliveryWriter(AM::AssetMap& assetMap, fs::path folder)
-    : m_assetMap(assetMap), m_folder(std::move(folder))
+DeliveryWriter::DeliveryWriter(AM::AssetMap& assetMap, const TrackFileResourceManager& trackFiles, fs::path folder)
+    : m_assetMap(assetMap), m_trackFiles(trackFiles), m_folder(std::move(folder))
 {}
 
 IMFDeliveryReference DeliveryWriter::write(const ChildList<InteroperableMasterPackage>& packages)
@@ -65,9 +47,7 @@ IMFDeliveryReference DeliveryWriter::write(const ChildList<InteroperableMasterPa
         else
             std::ranges::copy(filesOf(*package, m_folder), std::back_inserter(files));
     }
-    Ids keptEntries = checkOverwrites(files, m_assetMap, ownEntries, m_folder);
-    for (const DocumentFile& file : files)
-        m_documentIds.insert(file.id());
+    Ids keptEntries = OverwriteCheck(files, m_assetMap, m_trackFiles, m_folder).run(ownEntries);
 
     IMFDeliveryReference reference;
     for (const auto& package : packages) {
@@ -84,11 +64,18 @@ IMFDeliveryReference DeliveryWriter::write(const ChildList<InteroperableMasterPa
 
 void DeliveryWriter::writePackage(InteroperableMasterPackage& package, Ids& keptEntries)
 {
-    dropFormerDocuments(package);
-    for (const DocumentFile& file : filesOf(package, m_folder)) {
-        file.save();
+    const std::vector<DocumentFile> files = filesOf(package, m_folder);
+    Ids unpacked;
+    for (const DocumentFile& file : files) {
         if (!file.isPackingList())
-            pack(file, package.packingList());
+            unpacked.insert(file.id());
+    }
+    unpackDocuments(package.packingList(), unpacked);
+
+    for (const DocumentFile& file : files) {
+        file.save();
+        if (unpacked.erase(file.id()) > 0)
+            package.packingList().appendAsset(file.newPackingListAsset());
         enter(file, keptEntries);
     }
 }
@@ -105,28 +92,15 @@ void DeliveryWriter::enter(const DocumentFile& file, Ids& keptEntries)
     m_assetMap.appendAsset(file.newAssetMapAsset());
 }
 
-/// Takes the documents that the package no longer holds out of its Packing List. Their files stay.
-void DeliveryWriter::dropFormerDocuments(InteroperableMasterPackage& package) const
+/// Takes all playlists and Output Profile Lists out, so that the list ends up with those that its package holds now.
+void DeliveryWriter::unpackDocuments(PKL::PackingList& packingList, const Ids& heldIds) const
 {
-    Ids held;
-    for (const DocumentFile& file : filesOf(package, m_folder))
-        held.insert(file.id());
-    removeAssetsIf(package.packingList(), [&](const PKL::PackingListAsset& asset) {
-        return asset.type() == PKL::AssetMimeType::TEXT_XML && !held.contains(asset.id()) &&
-               (m_documentIds.contains(asset.id()) || loadsAsDocument(asset));
-    });
-}
-
-/// Whether reopening would put the asset into its package, as a playlist or an Output Profile List.
-bool DeliveryWriter::loadsAsDocument(const PKL::PackingListAsset& asset) const
-{
-    const fs::path path = fileOf(m_assetMap.find(asset.id()), m_folder);
-    if (!isRegularFile(path) || !matchesHash(asset, digestOfFile(path)))
-        return false;
-    const auto xml = Quarn::XML::XMLManager::loadFromFile(toWide(path).c_str(), {});
-    const std::wstring root =
-        xml ? Quarn::XML::XMLUtils::fromXMLString(xml->getDocumentElement()->getLocalName()) : L"";
-    return root == L"CompositionPlaylist" || root == L"OutputProfileList";
+    for (std::size_t index = packingList.assetCount(); index-- > 0;) {
+        const PKL::PackingListAsset& asset = packingList.asset(index);
+        if (heldIds.contains(asset.id()) ||
+            DocumentFile::isPackedDocument(asset, fileOf(m_assetMap.find(asset.id()), m_folder)))
+            packingList.removeAsset(index);
+    }
 }
 
 void DeliveryWriter::report(const InteroperableMasterPackage& package, IMFDeliveryReference& reference) const

@@ -12,11 +12,13 @@
 namespace Korvel::Delivery {
 
 class DocumentFile;
+class TrackFileResourceManager;
 
 /// Writes a packager's documents, as often as it is asked to.
 class DeliveryWriter {
 public:
-    DeliveryWriter(Metadata::AM::AssetMap& assetMap, boost::filesystem::path folder);
+    DeliveryWriter(Metadata::AM::AssetMap& assetMap, const TrackFileResourceManager& trackFiles,
+                   boost::filesystem::path folder);
 
     /// Writes the documents of the writable packages, enters them in their Packing Lists and the Asset Map, and writes
     /// the Asset Map last, so that a delivery gains nothing until all of it is there.
@@ -27,14 +29,13 @@ private:
 
     void writePackage(InteroperableMasterPackage& package, Ids& keptEntries);
     void enter(const DocumentFile& file, Ids& keptEntries);
-    void dropFormerDocuments(InteroperableMasterPackage& package) const;
-    bool loadsAsDocument(const Metadata::PKL::PackingListAsset& asset) const;
+    void unpackDocuments(Metadata::PKL::PackingList& packingList, const Ids& heldIds) const;
     void report(const InteroperableMasterPackage& package, IMFDeliveryReference& reference) const;
 
     Metadata::AM::AssetMap& m_assetMap;
+    const TrackFileResourceManager& m_trackFiles;
     boost::filesystem::path m_folder;
-    Ids m_documentIds; // of all that it has set out to write
-    Ids m_enteredIds;  // of those that it has entered in the Asset Map
+    Ids m_enteredIds; // of the documents that it has entered in the Asset Map
 };
 
 } // namespace Korvel::Delivery

@@ -2,14 +2,19 @@
 
 #include "AssetFile.h"
 
+#include <Korvel/DataIO/FileDataSource.h>
 #include <Korvel/DeliveryPath.h>
 #include <Korvel/Log.h>
 #include <Korvel/Metadata/Visitors/XMLSerializationVisitor.h>
 #include <Korvel/Throw.h>
+#include <Korvel/Utilities/Cryptography.h>
 #include <Korvel/Utilities/SchemaHelper.h>
 #include <Murel/Types/UUID.h>
 #include <Quarn/DataIO/FileIO.h>
 #include <Quarn/DataIO/Paths.h>
+#include <Quarn/XML/RootElement.h>
+
+#include <algorithm>
 
 namespace Korvel::Delivery {
 
@@ -73,7 +78,29 @@ DocumentFile::DocumentFile(const Kind& kind, const IdentifiableIMFObject& docume
       m_path(folder / Quarn::DataIO::toPath(m_name))
 {}
 
-bool DocumentFile::hasPlace() const { return leadsIntoDelivery(m_path, m_folder) && !isSpecialFile(m_path); }
+bool DocumentFile::isPackedDocument(const PKL::PackingListAsset& asset, const fs::path& file)
+{
+    if (asset.type() != PKL::AssetMimeType::TEXT_XML)
+        return false;
+    const auto isNamedFor = [&](const Kind& kind) {
+        return asset.originalFileName() && asset.originalFileName()->text() == fileNameOf(kind.m_shortName, asset.id());
+    };
+    if (isNamedFor(PLAYLIST) || isNamedFor(OUTPUT_PROFILE_LIST))
+        return true;
+    if (!isRegularFile(file))
+        return false;
+
+    const Quarn::XML::RootElement root = Quarn::XML::peekRootElement(file.native());
+    const auto isItsSchema = [&](const auto& schema) { return root.m_namespace == schema.targetNamespace; };
+    return (root.m_localName == PLAYLIST.m_rootName || root.m_localName == OUTPUT_PROFILE_LIST.m_rootName) &&
+           std::ranges::any_of(SchemaHelper::all_readSchemas(), isItsSchema);
+}
+
+bool DocumentFile::hasPlace() const
+{
+    const bool isLink = Quarn::DataIO::behindLinks(m_path) != m_path;
+    return (!isLink || leadsIntoDelivery(m_path, m_folder)) && !isSpecialFile(m_path);
+}
 
 std::string DocumentFile::content() const
 {
@@ -89,7 +116,7 @@ void DocumentFile::save() const
     const std::wstring path = toWide(m_path);
     KORVEL_LOG(INFO, L"Serializing ", m_kind.m_ownerInLog, m_kind.m_rootName, L" to '", path, L"'.");
     if (!hasPlace()) {
-        KORVEL_LOG(ERROR, L"'", path, L"' does not lead to a regular file inside an existing delivery folder.");
+        KORVEL_LOG(ERROR, L"'", path, L"' does not lead to a regular file inside the delivery folder.");
         failToSerialize();
     }
     if (isRegularFile(m_path))
@@ -100,7 +127,8 @@ void DocumentFile::save() const
 
 Core::KorvelPtr<PKL::PackingListAsset> DocumentFile::newPackingListAsset() const
 {
-    const BufferHolder digest = digestOfFile(m_path);
+    DataIO::FileDataSource source(toWide(m_path).c_str());
+    const BufferHolder digest = Utilities::Cryptography::computeSHA1(source);
     const std::uint64_t size = Quarn::DataIO::FileIO::file_size(toWide(m_path));
     Core::KorvelPtr<PKL::PackingListAsset> asset = new PKL::PackingListAsset(
         digest.ptr(), digest.size(), size, PKL::AssetMimeType::TEXT_XML, PKL::HASH_ALGORITHM_SHA1);

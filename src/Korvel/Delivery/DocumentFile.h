@@ -20,9 +20,14 @@ public:
     DocumentFile(const Metadata::PKL::PackingList& packingList, const boost::filesystem::path& folder);
     DocumentFile(const Metadata::AM::AssetMap& assetMap, const boost::filesystem::path& folder);
 
+    /// Whether an asset stands for a playlist or an Output Profile List: it is named as the packager names them, or
+    /// its file begins as one.
+    static bool isPackedDocument(const Metadata::PKL::PackingListAsset& asset, const boost::filesystem::path& file);
+
     bool isPlaylist() const { return &m_kind == &PLAYLIST; }
     bool isPackingList() const { return &m_kind == &PACKING_LIST; }
 
+    const Metadata::IdentifiableIMFObject& document() const { return m_document; }
     const Types::UUID& id() const { return m_document.id(); }
     const boost::filesystem::path& path() const { return m_path; }
 

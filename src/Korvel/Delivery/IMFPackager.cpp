@@ -10,6 +10,7 @@
 #include <Korvel/Throw.h>
 #include <Murel/Exceptions.h>
 #include <Quarn/DataIO/Paths.h>
+#include <Quarn/XML/XercesFailure.h>
 
 namespace Korvel::Delivery {
 
@@ -20,7 +21,7 @@ struct IMFPackager::Impl {
     AM::AssetMap m_assetMap;
     ChildList<InteroperableMasterPackage> m_packages{L"IMFPackager", L"interoperableMasterPackages"};
     TrackFileResourceManager m_trackFiles{m_assetMap, m_target};
-    DeliveryWriter m_writer{m_assetMap, m_target};
+    DeliveryWriter m_writer{m_assetMap, m_trackFiles, m_target};
 };
 
 KORVEL_IMPLEMENT_DYNAMIC_ALLOCATION(IMFPackager)
@@ -59,8 +60,10 @@ const AM::AssetMap& IMFPackager::assetMap() const { return m_impl->m_assetMap; }
 AM::AssetMap& IMFPackager::assetMap() { return m_impl->m_assetMap; }
 
 Core::KorvelPtr<CPL::TrackFileResource> IMFPackager::registerTrackFileResource(const wchar_t* path)
-{
+try {
     return m_impl->m_trackFiles.registerTrackFileResource(requireText(path));
+} catch (...) {
+    Quarn::XML::rethrowXercesFailure();
 }
 
 IMFDeliveryReference IMFPackager::packageDelivery()
@@ -75,6 +78,8 @@ IMFDeliveryReference IMFPackager::packageDelivery()
     } catch (const Murel::Exceptions::BaseException& error) {
         KORVEL_THROW(MurelException, L"Murel exception thrown while performing IMFPackager::packageDelivery (): ",
                      error.message());
+    } catch (...) {
+        Quarn::XML::rethrowXercesFailure();
     }
 }
 

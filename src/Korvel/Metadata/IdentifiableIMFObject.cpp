@@ -1,10 +1,13 @@
 #include <Korvel/Metadata/IdentifiableIMFObject.h>
 
 #include <Korvel/Metadata/Visitors/IMFObjectVisitor.h>
+#include <Korvel/ReadObject.h>
 
 namespace Korvel::Metadata {
 
-IdentifiableIMFObject::IdentifiableIMFObject() : m_id(Types::UUID::createUnique()) {}
+IdentifiableIMFObject::IdentifiableIMFObject()
+    : m_id(WithoutFreshIds::isActive() ? Types::UUID() : Types::UUID::createUnique())
+{}
 
 void IdentifiableIMFObject::accept(Visitors::IMFObjectConstVisitor& visitor) const { visitor.visit(*this); }
 void IdentifiableIMFObject::accept(Visitors::IMFObjectVisitor& visitor) { visitor.visit(*this); }

@@ -200,6 +200,23 @@ TEST_F(Loader, LogsAndSkipsTheDocumentsThatItCannotUse)
         }));
 }
 
+TEST_F(Loader, ReadsAFileOnceHoweverOftenItIsNamed)
+{
+    add(1, "cpl.xml", playlist("2016"));
+    add(2, "./cpl.xml", playlist("2016"));
+    pack(1, playlist("2016"));
+    pack(1, "another hash");
+    for (int number = 10; number < 30; ++number) {
+        Testing::writeFile(at(std::to_string(number)), packingList(m_packed));
+        m_entries += entry(number, {std::to_string(number)}, true) + entry(number + 20, {"./pkl.xml"}, true);
+    }
+    finish();
+
+    Listener listener(false);
+    EXPECT_EQ(load(m_delivery, &listener), "41 123 0");
+    EXPECT_THAT(m_log.lines(), Contains(StartsWith("DEBUG SanityCheckListener provided")).Times(1 + 21 + 1));
+}
+
 TEST_F(Loader, FailsOnABrokenAssetMapOrPackingList)
 {
     add(1, "opl.xml", outputProfileList());

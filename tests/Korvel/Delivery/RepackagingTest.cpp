@@ -106,11 +106,12 @@ struct Repackaging {
     }
 
     /// Enters the Id in the Asset Map, as if it had come with the delivery.
-    void map(const UUID& id, const std::string& path)
+    KorvelPtr<AM::AssetMapAsset> map(const UUID& id, const std::string& path)
     {
         const KorvelPtr<AM::AssetMapAsset> entry = new AM::AssetMapAsset(wide(path).c_str());
         entry->setId(id);
         m_packager->assetMap().appendAsset(entry);
+        return entry;
     }
 
     Playlist addPlaylist()
@@ -171,6 +172,16 @@ TEST_F(Packager, HarmsNoDeliveryWhenItPackagesAgain)
              r.m_packager->appendInteroperableMasterPackage(package);
          },
          SUCCESS},
+        {"a reopened Packing List whose documents have other names",
+         [](Repackaging& r) {
+             auto& package = r.reopen(1);
+             for (std::size_t index = 0; index < package.packingList().assetCount(); ++index)
+                 package.packingList().asset(index).clearOriginalFileName();
+             renew(package.packingList());
+             package.clearCompositionPlaylists();
+             package.setOutputProfileList(profileListFor(r.m_playlist));
+         },
+         SUCCESS},
         {"another Output Profile List",
          [](Repackaging& r) { r.m_second->setOutputProfileList(profileListFor(r.m_playlist)); }, SUCCESS},
         {"a cleared playlist", [](Repackaging& r) { r.m_first->clearCompositionPlaylists(); }, SUCCESS},
@@ -208,6 +219,31 @@ TEST_F(Packager, HarmsNoDeliveryWhenItPackagesAgain)
              r.edit();
          },
          WRONG_HASH},
+        {"a list that stays has the playlist, whose file is missing",
+         [](Repackaging& r) {
+             remove(r.playlistFile());
+             r.reopen(0).appendCompositionPlaylist(r.m_playlist);
+             r.edit();
+         },
+         CLASH},
+        {"a list that stays has the playlist, which the Asset Map lacks",
+         [](Repackaging& r) {
+             r.m_packager->clearInteroperableMasterPackages();
+             r.m_packager->assetMap().clearAssets();
+             r.map(r.m_first->packingList().id(), nameOf("PKL", r.m_first->packingList()))->setPackingList(true);
+             appendPackage(*r.m_packager, r.m_playlist);
+             r.edit();
+         },
+         WRONG_HASH},
+        {"a track file has the playlist's name and Id",
+         [](Repackaging& r) {
+             const Playlist playlist = r.addPlaylist();
+             playlist->setId(L"urn:uuid:00112233-4455-4677-8899-aabb00000002");
+             writeFile(r.m_folder / nameOf("CPL", *playlist), Testing::MXFBuilder(2).bytes());
+             const Resource track = r.m_packager->registerTrackFileResource(wide(nameOf("CPL", *playlist)).c_str());
+             EXPECT_EQ(track->trackFileId(), playlist->id());
+         },
+         TAKEN_PATH},
         {"another asset has the playlist's name",
          [](Repackaging& r) { r.map(UUID::createUnique(), "./" + nameOf("CPL", *r.addPlaylist())); }, TAKEN_PATH},
         {"another asset has the Asset Map's name", [](Repackaging& r) { r.map(UUID::createUnique(), "ASSETMAP.xml"); },
@@ -218,10 +254,10 @@ TEST_F(Packager, HarmsNoDeliveryWhenItPackagesAgain)
     for (const auto& [name, prepare, failure] : cases) {
         SCOPED_TRACE(name);
         Repackaging repackaging;
-        const fs::path playlistFile = repackaging.playlistFile();
         prepare(repackaging);
+        const std::vector<std::string> names = Testing::namesIn(repackaging.m_folder.path());
         EXPECT_EQ(FAILURE_OF([&, &failure = failure] { EXPECT_THAT(repackaging.package(), failure); }()), "");
-        EXPECT_TRUE(exists(playlistFile));
+        EXPECT_THAT(Testing::namesIn(repackaging.m_folder.path()), testing::IsSupersetOf(names));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <Quarn/XML/XMLManager.h>
 #include <Quarn/XML/XMLUtils.h>
 
+#include <support/DocumentText.h>
 #include <support/Failure.h>
 #include <support/LibraryTest.h>
 #include <support/Outline.h>
@@ -186,6 +187,39 @@ TEST_F(Loading, ADescriptorStandsAloneWhereverItsPrefixesWereDeclared)
     EXPECT_EQ(fromXMLString(element.getAttribute(u"note")), L"inner");
     EXPECT_EQ(fromXMLString(element.getAttribute(u"kept")), L"yes");
     EXPECT_EQ(fromXMLString(element.getFirstElementChild()->lookupNamespaceURI(u"t")), L"urn:t");
+}
+
+TEST_F(Loading, AnOddDescriptorIsRefusedOrSurvivesSaving)
+{
+    const std::string xsi = "'http://www.w3.org/2001/XMLSchema-instance'";
+    const std::string xs = "'http://www.w3.org/2001/XMLSchema'";
+    const struct {
+        std::string m_onList;
+        std::string m_onHolder;
+        std::string m_descriptor;
+        const char* m_failure = "";
+    } cases[] = {
+        {"", "", "<r:D xsi:type='ContentKindType'>feature</r:D>"},
+        {"xmlns:xs=" + xs + " xmlns:q='urn:q'", "", "<r:D xsi:type=' xs:QName '>q:name</r:D>"},
+        {"", "xsi:type='EssenceDescriptorBaseType'", "<r:D/>"},
+        {"xmlns:i=" + xsi, "i:schemaLocation='a b'", "<r:D xmlns:i='urn:other'/>"},
+        {"", "", "<r:D><r:E xmlns:q=''/></r:D>", "InvalidElement"},
+        {"xmlns:\U00010000=" + xs, "", "<r:D><r:E xsi:type='\U00010000:int'>1</r:E></r:D>", "InvalidElement"},
+    };
+    const Testing::TemporaryFolder folder;
+    for (const auto& [onList, onHolder, descriptor, expected] : cases) {
+        std::string text = "<?xml version='1.1'?>" + Testing::DocumentText::playlist("2016");
+        text.insert(text.find("<EditRate>"), "<EssenceDescriptorList xmlns:r='urn:r' " + onList +
+                                                 "><EssenceDescriptor " + onHolder + ">" + ID + descriptor +
+                                                 "</EssenceDescriptor></EssenceDescriptorList>");
+        Testing::writeFile(folder / "first.xml", text);
+
+        const std::string failure = Testing::failureOf([&] {
+            save(*load("CompositionPlaylist", folder / "first.xml"), folder / "second.xml");
+            load("CompositionPlaylist", folder / "second.xml");
+        });
+        EXPECT_EQ(failure.substr(0, failure.find(':')), expected) << onHolder << descriptor << failure;
+    }
 }
 
 TEST_F(Loading, APlaylistOutlivesShutDownAndIsWrittenAfterARestart)

@@ -57,7 +57,9 @@ TEST_F(Model, RefusesWhatNoDocumentCanHold)
          "IndexOutOfBounds: Requested to append empty"},
         {FAILURE_OF(segment.appendSequence(new Sequence(SequenceType::MARKER, {}))),
          "InvalidValue: m_impl -> m_sequences.empty ()"},
-        {FAILURE_OF(BaseResource(1).setRepeatCount(0)), "InvalidValue: Cannot set repeatCount value to '0'"},
+        {FAILURE_OF(BaseResource(1).setRepeatCount(0)),
+         "InvalidValue: Cannot set repeatCount value to '0' as it is defined as a positive (non-zero) integer by Section "
+         "6.11 @ SMPTE ST 2067-3:2016."},
         {FAILURE_OF(TrackFileResource().setHash(nullptr, 20)), "InvalidValue: hashBufferSize > 0 && hashBuffer"},
         {FAILURE_OF(PackingListAsset().setHash(&byte, 0)), "InvalidValue: hashBufferSize > 0: Cannot set"},
         {FAILURE_OF(ContentMaturityRating(L"agency", nullptr)), "InvalidValue: cstr != nullptr"},
@@ -160,6 +162,21 @@ TEST(CompositionTimecode, ARefusalChangesNothing)
     for (const auto& [failure, start] : cases)
         EXPECT_THAT(failure, StartsWith(start));
     EXPECT_TRUE(timecode == original);
+}
+
+TEST(Locale, OwnsItsRatingsAndKeepsThemInPlace)
+{
+    Locale locale;
+    locale.appendContentMaturityRating({L"agency", L"first"});
+    const ContentMaturityRating* first = &locale.contentMaturityRating(0);
+    for (int count = 0; count < 100; ++count)
+        locale.appendContentMaturityRating({L"agency", L"later"});
+    Locale copy;
+    copy = locale;
+    copy.contentMaturityRating(0).setRating(L"changed");
+
+    ASSERT_EQ(&locale.contentMaturityRating(0), first);
+    EXPECT_STREQ(first->rating(), L"first");
 }
 
 } // namespace

@@ -173,7 +173,7 @@ TEST_F(HashAlgorithm, TakesThePlaylistsPrefixButItsAttributeDoesNot)
     EXPECT_EQ(failureToLoad(text), "");
 }
 
-TEST_F(HashAlgorithm, FailsOnAnUntypedResourceAndOnAHashThatIsNotBase64)
+TEST_F(HashAlgorithm, FailsOnWhatItCannotJudgeOrRepair)
 {
     const std::string untyped = std::regex_replace(playlist("2016"), std::regex("xsi:type"), "other");
     EXPECT_THAT(FAILURE_OF(HashAlgorithmValidator(bytesOf(untyped)).check()), StartsWith("InvalidElement"));
@@ -181,6 +181,11 @@ TEST_F(HashAlgorithm, FailsOnAnUntypedResourceAndOnAHashThatIsNotBase64)
     HashAlgorithmValidator validator(bytesOf(playlist("2016", {"<Hash>!!!!</Hash>"})));
     ASSERT_TRUE(validator.check());
     EXPECT_THAT(FAILURE_OF(validator.fix()), StartsWith("InvalidFormat"));
+
+    HashAlgorithmValidator reservedPrefix(bytesOf(
+        std::regex_replace(playlist("2016", {HASH_OF_20_BYTES}), std::regex("(</?)(Resource[ >])"), "$1xml:$2")));
+    ASSERT_TRUE(reservedPrefix.check());
+    EXPECT_THAT(FAILURE_OF(reservedPrefix.fix()), StartsWith("InvalidElement"));
 }
 
 class FilePathCase : public SanityChecks {

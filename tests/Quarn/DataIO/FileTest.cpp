@@ -7,9 +7,13 @@
 #include <support/Failure.h>
 #include <support/Files.h>
 
+#include <boost/filesystem/exception.hpp>
 #include <gmock/gmock.h>
 
 #include <clocale>
+#include <csignal>
+
+#include <sys/resource.h>
 
 namespace Quarn::DataIO {
 namespace {
@@ -153,6 +157,32 @@ TEST_F(Files, ACopyOverwritesOnlyWhenAskedAndNeverItsSource)
 
     FileIO::copy_file(m_digits, at("target"), true);
     EXPECT_EQ(contentOf("target"), "0123456789");
+}
+
+TEST_F(Files, ACopyThatIsCutShortFailsWithTheSystemsError)
+{
+    Testing::writeFile(m_folder / "folder/digits", "0123456789");
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tiny{4, usual.rlim_max};
+    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+    const auto errorOfCopy = [&](const char* from, const char* to) {
+        try {
+            FileIO::copy(at(from), at(to));
+            return 0;
+        } catch (const boost::filesystem::filesystem_error& error) {
+            return error.code().value();
+        }
+    };
+
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    const std::string failure = FAILURE_OF(FileIO::copy_file(m_digits, at("first"), false));
+    const std::vector errors = {errorOfCopy("digits", "second"), errorOfCopy("folder", "third")};
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, usualHandler);
+
+    EXPECT_THAT(failure, AllOf(StartsWith("IOError"), EndsWith("File too large.")));
+    EXPECT_THAT(errors, ElementsAre(EFBIG, EFBIG));
 }
 
 TEST_F(Files, ACopyCrossesFileSystems)

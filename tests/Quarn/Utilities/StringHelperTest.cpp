@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <clocale>
 #include <locale>
 
 namespace Quarn::Utilities::StringHelper {
@@ -40,6 +41,15 @@ TEST(StringHelper, NarrowConversionsGiveNothingForWhatTheLocaleLacks)
     EXPECT_EQ(stringToWstring("reel", SIZE_MAX), L"reel");
     EXPECT_EQ(stringToWstring("reel", 2), L"re");
     EXPECT_EQ(stringToWstring(nullptr, 3), L"");
+}
+
+TEST(StringHelper, ALengthCountsCharacters)
+{
+    if (!std::setlocale(LC_CTYPE, "C.UTF-8"))
+        GTEST_SKIP() << "There is no UTF-8 locale";
+    for (const std::size_t length : {2, 3, 4, 1000})
+        EXPECT_EQ(stringToWstring("éé", length), L"éé") << length;
+    std::setlocale(LC_CTYPE, "C");
 }
 
 TEST(NumberText, ReadsExactlyOneNumber)
@@ -92,6 +102,13 @@ TEST(Base64, NamesWhatIsWrong)
         {L"ZmŁv", "Unexpected base64 character received: 'Ł'."}};
     for (const auto& row : cases)
         EXPECT_EQ(FAILURE_OF(fromBase64(row.first)), "InvalidFormat: " + row.second);
+}
+
+TEST(Encodings, RefuseNullBytesUnlessThereAreNone)
+{
+    EXPECT_THAT(FAILURE_OF(encodeBase64(nullptr, 1)), StartsWith("InvalidValue"));
+    EXPECT_THAT(FAILURE_OF(encodeHex(nullptr, 1)), StartsWith("InvalidValue"));
+    EXPECT_EQ(encodeBase64(nullptr, 0) + encodeHex(nullptr, 0), L"");
 }
 
 TEST(Hex, TakesSeparatorsOnlyBetweenBytes)

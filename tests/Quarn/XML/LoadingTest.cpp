@@ -65,6 +65,17 @@ std::string repeated(const std::string& text, int count)
     return result;
 }
 
+/// The text for each number below the count, with that number in place of every '#'.
+std::string numbered(const std::string& text, int count)
+{
+    std::string result;
+    for (int number = 0; number < count; ++number) {
+        for (const char character : text)
+            result += character == '#' ? std::to_string(number) : std::string(1, character);
+    }
+    return result;
+}
+
 /// Entities e0 to eN, each made of `fanOut` references to the one before.
 std::string entityLadder(int top, int fanOut, const std::string& text, bool parameter = false)
 {
@@ -217,12 +228,40 @@ TEST_F(XMLLoading, RefusesExpansionOutOfProportion)
     EXPECT_TRUE(parse(withDTD("<!ENTITY e 'word'>", repeated("<o:a x='&e;'>&e;</o:a>", 2000)), LIST));
 }
 
-TEST_F(XMLLoading, RefusesThousandsOfAttributes)
+TEST_F(XMLLoading, RefusesWhatWouldCostTooMuchAndSaysWhy)
 {
-    std::string attributes;
-    for (int index = 0; index < 2000; ++index)
-        attributes += " a" + std::to_string(index) + "=''";
-    expectRefused(list("<o:a" + attributes + "/><n>1</n>"), "too many attributes");
+    const auto within = [](const std::string& attributes, const std::string& content) {
+        return "<o:a" + attributes + ">" + content + "</o:a>";
+    };
+    const std::string prefixes = numbered(" xmlns:p#='u'", 600);
+    const std::string longNamespace = " xmlns:y='" + std::string(2000, 'u') + "'";
+    const std::pair<std::string, const char*> cases[] = {
+        {within(numbered(" a#=''", 2000), ""), "too many attributes"},
+        {numbered("<o:n#/>", 5000), "too many distinct names"},
+        {numbered("<o:a n#=''/>", 5000), "too many distinct names"},
+        {numbered("<p#:a xmlns:p#='u'/>", 5000), "too many distinct names"},
+        {numbered("<o:a xmlns='u#'/>", 5000), "too many distinct names"},
+        {numbered("<o:a xmlns='u#'>" + numbered("<n#/>", 100) + "</o:a>", 100), "too many distinct names"},
+        {within(prefixes, within(prefixes, "")), "declarations are in scope"},
+        {within(" xmlns:y='" + std::string(3000, 'u') + "'", ""), "a namespace is too long"},
+        {repeated("<!---->", 5000), "stand in a row"},
+        {within("", repeated("<?p?>x<![CDATA[]]>", 2500)), "stand in a row"},
+        {repeated(repeated("<!---->", 4000) + "<o:a/>", 2), "out of proportion"},
+        {within(longNamespace, repeated("<y:b/>", 20000)), "out of proportion"},
+        {repeated("<o:a>", 250) + repeated("<b/>", 40000) + repeated("</o:a>", 250), "out of proportion"},
+    };
+    for (const auto& [extension, reason] : cases)
+        expectRefused(list(extension + "<n>1</n>"), reason);
+    expectRefused(withDTD(entityLadder(500, 1, "x"), within("", repeated("&e500;", 10))), "entity expansions");
+
+    for (const std::string& extension : {numbered("<o:n#/>", 1000), repeated(within(prefixes, ""), 3),
+                                         repeated(repeated("<!--c-->", 500) + "<o:a/>", 20)})
+        EXPECT_TRUE(parse(list(extension + "<n>1</n>"), LIST));
+}
+
+TEST_F(XMLLoading, ALongDocumentMayHaveNodesInProportion)
+{
+    EXPECT_TRUE(parse(list(repeated("<o:element>text</o:element>", 200'000) + "<n>1</n>")));
 }
 
 TEST_F(XMLLoading, TheSchemasDecideWhateverTheDTDSays)

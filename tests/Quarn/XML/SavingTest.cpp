@@ -85,7 +85,10 @@ TEST_F(XMLSaving, RefusesWhatXMLCannotExpress)
         const LogCapture log;
         root.replaceChild(child, root.getFirstChild());
         EXPECT_EQ(print(m_document, true), "(not saved)");
-        EXPECT_THAT(log.lines("ERROR"), ElementsAre(HasSubstr("happened while serializing xml")));
+        EXPECT_THAT(
+            log.lines("ERROR"),
+            AnyOf(ElementsAre(StartsWith("ERROR XMLException happened while serializing xml: ")),
+                  ElementsAre("ERROR Unexpected exception happened while serializing xml", HasSubstr("cannot hold"))));
     };
     for (const char16_t* text : {u"\x01", u"\xFFFE", u"a\xD800", u"\xDC00z"}) {
         auto* element = m_document->createElement(u"e");
@@ -140,6 +143,19 @@ TEST_F(XMLSaving, WritesAPipeInPlace)
     EXPECT_GT(read(reader, bytes, sizeof bytes - 1), 0);
     close(reader);
     EXPECT_EQ(bytes, SAVED);
+}
+
+TEST_F(XMLSaving, WritesAnOpenFileWithoutANameInPlace)
+{
+    writeFile(m_folder / "gone", std::string(1000, 'x'));
+    const int file = open((m_folder / "gone").c_str(), O_RDONLY);
+    fs::remove(m_folder / "gone");
+    const fs::path path = "/dev/fd/" + std::to_string(file);
+
+    EXPECT_TRUE(saveTo(path));
+    EXPECT_EQ(readFile(path), SAVED);
+    EXPECT_THAT(namesIn(m_folder.path()), IsEmpty());
+    close(file);
 }
 
 TEST_F(XMLSaving, AFailedWriteLeavesTheOldFileAndNothingElse)

@@ -92,6 +92,16 @@ TEST_F(XMLReading, EveryValueTypeIsAppendedAsItWasRead)
     EXPECT_EQ(readAndAppend<UserText>("Titel", "language='de'"), L"<v>Titel@language=de</>");
 }
 
+TEST(XMLAppending, TakesATextInAnyForm)
+{
+    Recorder recorder;
+    wchar_t text[] = L"x";
+    appendNode(recorder, L"a", text);
+    appendNode(recorder, L"b", &text[0]);
+    appendNode(recorder, L"c", L"x");
+    EXPECT_EQ(recorder.m_calls, L"a=xb=xc=x");
+}
+
 TEST_F(XMLReading, TellsAnAbsentAttributeFromAnEmptyOne)
 {
     const auto& element = root("<r xmlns:p='P' p:n='7' empty=''/>");

@@ -21,6 +21,7 @@ public:
     void accept(Visitors::IMFObjectVisitor& visitor) override;
 
     const Types::UserText* annotation() const;
+    Types::UserText* annotation();
     void setAnnotation(const Types::UserText& annotation);
     void clearAnnotation();
 

@@ -56,9 +56,8 @@ unsigned long long* BaseResource::repeatCount() { return pointerTo(m_impl->m_rep
 void BaseResource::setRepeatCount(unsigned long long repeatCount)
 {
     if (repeatCount == 0)
-        KORVEL_THROW(
-            InvalidValue, L"Cannot set repeatCount value to '", repeatCount,
-            L"' as it is defined as a positive (non-zero) integer by Section 6.11 m_impl->m_ SMPTE ST 2067-3:2016.");
+        KORVEL_THROW(InvalidValue, L"Cannot set repeatCount value to '", repeatCount,
+                     L"' as it is defined as a positive (non-zero) integer by Section 6.11 @ SMPTE ST 2067-3:2016.");
     m_impl->m_repeatCount = repeatCount;
 }
 

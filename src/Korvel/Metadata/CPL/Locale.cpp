@@ -5,7 +5,6 @@
 #include <Korvel/Throw.h>
 
 #include <iterator>
-#include <list>
 #include <vector>
 
 namespace Korvel::Metadata::CPL {
@@ -43,16 +42,21 @@ struct Locale::Impl {
     std::optional<Types::UserText> m_annotation;
     std::vector<Core::WCharString> m_languages;
     std::vector<Core::WCharString> m_regions;
-    std::list<ContentMaturityRating> m_contentMaturityRatings; // a list keeps the references that were handed out valid
+    std::vector<std::shared_ptr<ContentMaturityRating>> m_contentMaturityRatings; // references outlast other changes
 };
 
 Locale::Locale() : m_impl(std::make_unique<Impl>()) {}
 
-Locale::Locale(const Locale& other) : IMFObject(other), m_impl(std::make_unique<Impl>(*other.m_impl)) {}
+Locale::Locale(const Locale& other) : IMFObject(other), m_impl(std::make_unique<Impl>(*other.m_impl))
+{
+    for (auto& rating : m_impl->m_contentMaturityRatings)
+        rating = std::make_shared<ContentMaturityRating>(*rating);
+}
 
 Locale& Locale::operator=(const Locale& other)
 {
-    *m_impl = *other.m_impl;
+    if (this != &other)
+        *m_impl = *Locale(other).m_impl;
     return *this;
 }
 
@@ -82,17 +86,17 @@ std::size_t Locale::contentMaturityRatingsCount() const { return m_impl->m_conte
 
 const ContentMaturityRating& Locale::contentMaturityRating(std::size_t index) const
 {
-    return *m_impl->contentMaturityRatingAt(index);
+    return **m_impl->contentMaturityRatingAt(index);
 }
 
 ContentMaturityRating& Locale::contentMaturityRating(std::size_t index)
 {
-    return *m_impl->contentMaturityRatingAt(index);
+    return **m_impl->contentMaturityRatingAt(index);
 }
 
 void Locale::appendContentMaturityRating(const ContentMaturityRating& contentMaturityRating)
 {
-    m_impl->m_contentMaturityRatings.push_back(contentMaturityRating);
+    m_impl->m_contentMaturityRatings.push_back(std::make_shared<ContentMaturityRating>(contentMaturityRating));
 }
 
 void Locale::removeContentMaturityRating(std::size_t index)

@@ -34,6 +34,7 @@ void Marker::accept(Visitors::IMFObjectConstVisitor& visitor) const { visitor.vi
 void Marker::accept(Visitors::IMFObjectVisitor& visitor) { visitor.visit(*this); }
 
 const Types::UserText* Marker::annotation() const { return pointerTo(m_impl->m_annotation); }
+Types::UserText* Marker::annotation() { return pointerTo(m_impl->m_annotation); }
 void Marker::setAnnotation(const Types::UserText& annotation) { m_impl->m_annotation = annotation; }
 void Marker::clearAnnotation() { m_impl->m_annotation.reset(); }
 

@@ -2,10 +2,12 @@
 
 #include <Korvel/Throw.h>
 #include <Quarn/XML/XMLUtils.h>
+#include <Quarn/XML/XercesFailure.h>
 
 #include <xercesc/dom/DOM.hpp>
 #include <xercesc/validators/schema/SchemaSymbols.hpp>
 
+#include <set>
 #include <string>
 
 namespace Korvel::Metadata::Visitors {
@@ -14,6 +16,9 @@ using Quarn::XML::XMLUtils::fromXMLString;
 using namespace xercesc;
 
 namespace {
+
+/// Qualified names of namespace declarations, such as "xmlns:r".
+using Declarations = std::set<std::u16string, std::less<>>;
 
 /// Null if Xerces refuses the node, as it does for names that only XML 1.1 allows.
 template <typename Node>
@@ -24,12 +29,13 @@ try {
     return nullptr;
 }
 
-void inheritAttributes(const DOMElement& holder, DOMElement& descriptor)
+/// Copies the attributes that the predicate picks, unless the descriptor has its own.
+void inheritAttributes(const DOMNode& ancestor, DOMElement& descriptor, const auto& isWanted)
 {
-    const DOMNamedNodeMap& attributes = *holder.getAttributes();
-    for (XMLSize_t i = 0; i < attributes.getLength(); ++i) {
-        const auto& attribute = static_cast<const DOMAttr&>(*attributes.item(i));
-        if (descriptor.hasAttribute(attribute.getName()) ||
+    const DOMNamedNodeMap* attributes = ancestor.getAttributes();
+    for (XMLSize_t i = 0; attributes && i < attributes->getLength(); ++i) {
+        const auto& attribute = static_cast<const DOMAttr&>(*attributes->item(i));
+        if (!isWanted(attribute) || descriptor.hasAttribute(attribute.getName()) ||
             descriptor.hasAttributeNS(attribute.getNamespaceURI(), attribute.getLocalName()))
             continue;
         DOMAttr* copy = importInto(*descriptor.getOwnerDocument(), attribute);
@@ -40,24 +46,40 @@ void inheritAttributes(const DOMElement& holder, DOMElement& descriptor)
     }
 }
 
-/// Saving declares the prefixes of names wherever they are needed, but not one that stands in an xsi:type's value.
-void declareTypePrefixes(const DOMElement& holder, DOMElement& element)
+/// The holder's type is not the descriptor's, and a prefix cannot stand for two namespaces on one element.
+bool suits(const DOMAttr& attribute, const DOMElement& descriptor)
 {
-    const std::u16string type = element.getAttributeNS(SchemaSymbols::fgURI_XSI, u"type");
-    if (const std::size_t colon = type.find(u':'); colon != type.npos) {
-        const std::u16string prefix = type.substr(0, colon);
-        const XMLCh* uri = holder.lookupNamespaceURI(prefix.c_str());
-        if (uri && !prefix.empty() && !element.lookupNamespaceURI(prefix.c_str()))
-            element.setAttributeNS(XMLUni::fgXMLNSURIName, (u"xmlns:" + prefix).c_str(), uri);
+    const XMLCh* uri = attribute.getNamespaceURI();
+    if (XMLString::equals(uri, SchemaSymbols::fgURI_XSI) && XMLString::equals(attribute.getLocalName(), u"type"))
+        return false;
+    const DOMAttr* declaration =
+        attribute.getPrefix() ? descriptor.getAttributeNodeNS(XMLUni::fgXMLNSURIName, attribute.getPrefix()) : nullptr;
+    return !declaration || XMLString::equals(declaration->getValue(), uri);
+}
+
+std::u16string declarationFor(std::u16string qualifiedName)
+{
+    std::erase_if(qualifiedName, [](char16_t unit) { return unit <= u' '; });
+    const std::size_t colon = qualifiedName.find(u':');
+    return colon == qualifiedName.npos ? u"xmlns" : u"xmlns:" + qualifiedName.substr(0, colon);
+}
+
+/// Saving declares the namespaces of elements and attributes, but not those of the names that stand in values.
+void collectNamesInValues(const DOMElement& element, Declarations& needed)
+{
+    if (const DOMAttr* type = element.getAttributeNodeNS(SchemaSymbols::fgURI_XSI, u"type")) {
+        needed.insert(declarationFor(type->getValue()));
+        if (!element.getFirstElementChild() && XMLString::patternMatch(type->getValue(), u"QName") >= 0)
+            needed.insert(declarationFor(element.getTextContent()));
     }
-    for (DOMElement* child = element.getFirstElementChild(); child; child = child->getNextElementSibling())
-        declareTypePrefixes(holder, *child);
+    for (const DOMElement* child = element.getFirstElementChild(); child; child = child->getNextElementSibling())
+        collectNamesInValues(*child, needed);
 }
 
 } // namespace
 
 Quarn::XML::DOMDocument_ptr detachDescriptor(const DOMElement& holder)
-{
+try {
     const DOMElement* source = holder.getLastElementChild();
     KORVEL_ENFORCE(InvalidFormat, source && fromXMLString(source->getLocalName()) != L"Id",
                    "essenceDescriptorNode != nullptr && "
@@ -70,10 +92,15 @@ Quarn::XML::DOMDocument_ptr detachDescriptor(const DOMElement& holder)
         KORVEL_THROW(InvalidElement, L"Failed to import EssenceDescriptor DOMElement '",
                      fromXMLString(source->getNodeName()), L"'.");
     document->appendChild(descriptor);
+    inheritAttributes(holder, *descriptor, [&](const DOMAttr& attribute) { return suits(attribute, *source); });
 
-    inheritAttributes(holder, *descriptor);
-    declareTypePrefixes(holder, *descriptor);
+    Declarations needed;
+    collectNamesInValues(*descriptor, needed);
+    for (const DOMNode* above = holder.getParentNode(); above && !needed.empty(); above = above->getParentNode())
+        inheritAttributes(*above, *descriptor, [&](const DOMAttr& given) { return needed.contains(given.getName()); });
     return document;
+} catch (...) {
+    Quarn::XML::rethrowXercesFailure();
 }
 
 } // namespace Korvel::Metadata::Visitors

@@ -7,8 +7,11 @@
 
 #include <xercesc/dom/DOMDocument.hpp>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <type_traits>
+#include <vector>
 
 namespace Korvel::Metadata::Visitors {
 
@@ -36,7 +39,16 @@ public:
     explicit ElementReader(const xercesc::DOMElement& element) : m_element(element) {}
 
     const xercesc::DOMElement& element() const { return m_element; }
-    const xercesc::DOMElement* find(const wchar_t* name) const { return XMLUtils::findFirstElement(m_element, name); }
+
+    /// The first child with that local name. Walking the DOM is slow, so that is done once for all the names.
+    const xercesc::DOMElement* find(std::wstring_view name) const
+    {
+        if (m_children.empty())
+            listChildren();
+        const auto hasName = [&](const Child& child) { return std::ranges::equal(child.m_localName, name); };
+        const auto child = std::ranges::find_if(m_children, hasName);
+        return child == m_children.end() ? nullptr : child->m_element;
+    }
 
     /// The editions of a format are told apart by the namespace of the root element.
     bool isInEdition(const wchar_t* namespaceURI) const
@@ -103,6 +115,21 @@ public:
     }
 
 private:
+    struct Child {
+        std::u16string_view m_localName;
+        const xercesc::DOMElement* m_element;
+    };
+
+    void listChildren() const
+    {
+        constexpr std::size_t USUAL_COUNT = 16;
+        m_children.reserve(USUAL_COUNT);
+        for (const xercesc::DOMNode* node = m_element.getFirstChild(); node; node = node->getNextSibling()) {
+            if (const char16_t* name = node->getLocalName()) // only elements have one
+                m_children.push_back({name, static_cast<const xercesc::DOMElement*>(node)});
+        }
+    }
+
     template <typename Object, typename Parameter>
     static void read(const xercesc::DOMElement* child, Object& object, void (Object::*set)(Parameter))
     {
@@ -122,6 +149,7 @@ private:
     }
 
     const xercesc::DOMElement& m_element;
+    mutable std::vector<Child> m_children;
 };
 
 } // namespace Korvel::Metadata::Visitors

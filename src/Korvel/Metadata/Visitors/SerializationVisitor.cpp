@@ -4,6 +4,7 @@
 #include <Korvel/Metadata/Visitors/XMLSerializationVisitor.h>
 #include <Korvel/Throw.h>
 #include <Korvel/Utilities/SchemaHelper.h>
+#include <Quarn/XML/XercesFailure.h>
 
 namespace Korvel::Metadata::Visitors {
 
@@ -23,12 +24,14 @@ namespace {
 struct SerializationVisitor::Impl {
     void writeRoot(const IdentifiableIMFObject& root, const wchar_t* name,
                    const std::vector<XMLSchemaDescriptor>& schemas)
-    {
+    try {
         KORVEL_ENFORCE(InvalidState, !m_document, "m_document.get () == nullptr",
                        L"Only a single IdentifiableIMFObject instance can be visited.");
         XMLSerializationVisitor visitor(name, schemas);
         root.accept(visitor);
         m_document = visitor.document();
+    } catch (...) {
+        rethrowXercesFailure();
     }
 
     DOMDocument_ptr m_document;

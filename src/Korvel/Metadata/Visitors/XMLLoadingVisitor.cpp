@@ -179,6 +179,8 @@ void XMLLoadingVisitor::visit(EssenceDescriptor& descriptor)
 {
     visit(static_cast<IdentifiableIMFObject&>(descriptor));
     descriptor.impl().loadEssenceDescriptor(detachDescriptor(m_impl->m_reader.element()));
+    if (descriptor.xmlBufferSize() == 0)
+        KORVEL_THROW(InvalidElement, L"EssenceDescriptor '", descriptor.id(), L"' cannot be written as XML 1.0.");
 }
 
 void XMLLoadingVisitor::visit(CompositionTimecode& timecode)

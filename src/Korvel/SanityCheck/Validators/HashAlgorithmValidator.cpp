@@ -6,6 +6,7 @@
 #include <Korvel/Namespaces.h>
 #include <Quarn/Utilities/Compose.h>
 #include <Quarn/XML/XMLUtils.h>
+#include <Quarn/XML/XercesFailure.h>
 
 #include <vector>
 
@@ -67,7 +68,7 @@ const wchar_t* algorithmOf(const DOMElement& hash)
 }
 
 void repair(const Offence& offence)
-{
+try {
     xercesc::DOMNode* resource = offence.m_hash->getParentNode();
     if (offence.m_surplusAlgorithm) {
         resource->removeChild(offence.m_surplusAlgorithm);
@@ -78,6 +79,8 @@ void repair(const Offence& offence)
         element->setAttributeNS(nullptr, u"Algorithm", XMLUtils::toXMLString(algorithm).get());
         resource->appendChild(element);
     }
+} catch (...) {
+    rethrowXercesFailure();
 }
 
 } // namespace

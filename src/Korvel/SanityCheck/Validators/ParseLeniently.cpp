@@ -13,7 +13,7 @@ DOMDocument_ptr parseLeniently(const Quarn::DataIO::BufferHolder& bytes, const w
     DOMDocument_ptr document;
     try {
         document = XMLManager::loadFromMemory(bytes.ptr(), bytes.size(), {});
-    } catch (...) {
+    } catch (const Exceptions::InvalidState&) {
         KORVEL_LOG(WARN, L"Failed to load XML document for validation in ", validatorName, L". Not validating.");
     }
     const xercesc::DOMElement* root = document ? document->getDocumentElement() : nullptr;

@@ -18,6 +18,10 @@ namespace {
 // Real descriptors nest two or three sets. This many still fit a playlist that an XML parser takes.
 constexpr int MAX_DEPTH = 64;
 
+// A byte of metadata can make an element, and four a comment. Real descriptors have some hundred and a few.
+constexpr int MAX_ELEMENTS = 50'000;
+constexpr int MAX_COMMENTS = 1000;
+
 constexpr std::string_view ESCAPE_NAMESPACE = "http://sandflow.com/ns/SMPTEST2001-1/baseline";
 
 class RegXMLWriter {
@@ -41,12 +45,12 @@ private:
             MUREL_THROW(InvalidFormat, "The set at offset ", set.m_offset, " is nested more than ", MAX_DEPTH,
                         " deep.");
 
-        writeTag("<", set.m_class->m_name);
+        writeStartTag(set.m_class->m_name);
         for (Metadata::Property property : set.m_properties) {
             if (property.m_definition)
                 writeElement(property.m_definition->m_name, *property.m_definition->m_type, property.m_value);
             else
-                Text::append(m_xml, "<!--Unknown property with the local tag ", property.m_tag, "-->");
+                writeComment("Unknown property with the local tag ", property.m_tag);
         }
         writeTag("</", set.m_class->m_name);
         --m_depth;
@@ -54,7 +58,7 @@ private:
 
     void writeElement(const Name& name, const TypeDefinition& type, ByteReader& in)
     {
-        writeTag("<", name);
+        writeStartTag(name);
         switch (type.m_form) {
         case Form::RECORD:
             for (const TypeDefinition::Member& member : type.m_members)
@@ -101,9 +105,9 @@ private:
                         " is referenced more than once.");
 
         if (!target)
-            Text::append(m_xml, "<!--No set has the InstanceID ", id, "-->");
+            writeComment("No set has the InstanceID ", id);
         else if (!target->content().m_class)
-            Text::append(m_xml, "<!--Unknown class ", Text::labelURN(target->content().m_label.bytes()), "-->");
+            writeComment("Unknown class ", Text::labelURN(target->content().m_label.bytes()));
         else
             writeSet(target->content());
     }
@@ -114,6 +118,22 @@ private:
         if (text.m_isEscaped)
             m_xml.insert(m_xml.size() - 1, Text::compose(" r", prefixOf(ESCAPE_NAMESPACE), ":escape=\"true\""));
         m_xml += text.m_markup;
+    }
+
+    template <typename... Pieces>
+    void writeComment(const Pieces&... pieces)
+    {
+        if (m_commentCount == MAX_COMMENTS)
+            return;
+        const bool isLast = ++m_commentCount == MAX_COMMENTS;
+        Text::append(m_xml, "<!--", pieces..., isLast ? "; further omissions are not noted-->" : "-->");
+    }
+
+    void writeStartTag(const Name& name)
+    {
+        if (++m_elementCount > MAX_ELEMENTS)
+            MUREL_THROW(InvalidFormat, "The descriptor has more than ", MAX_ELEMENTS, " elements.");
+        writeTag("<", name);
     }
 
     void writeTag(std::string_view opening, const Name& name)
@@ -135,6 +155,8 @@ private:
     std::vector<std::string_view> m_namespaces;
     std::unordered_set<const SetContent*> m_reached;
     int m_depth = 0;
+    int m_elementCount = 0;
+    int m_commentCount = 0;
 };
 
 } // namespace

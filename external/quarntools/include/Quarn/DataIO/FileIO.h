@@ -69,7 +69,9 @@ KORVEL_API bool is_directory(const std::wstring& path);
 KORVEL_API bool is_regular_file(const std::wstring& path);
 KORVEL_API bool create_directory(const std::wstring& path);
 KORVEL_API bool remove(const std::wstring& path);
-KORVEL_API void copy(const std::wstring& from, const std::wstring& to);
 KORVEL_API void permissions(const std::wstring& path, boost::filesystem::perms permissions);
+
+/// Copies a file, or a folder with its files but without its subfolders. Nothing is overwritten.
+KORVEL_API void copy(const std::wstring& from, const std::wstring& to);
 
 } // namespace Quarn::DataIO::FileIO

@@ -19,7 +19,7 @@ KORVEL_API std::string wstringToString(const wchar_t* text, std::size_t length);
 
 KORVEL_API std::wstring stringToWstring(const std::string& text);
 
-/// A length with all bits set stands for the text's own.
+/// Converts at most `length` characters. A length with all bits set stands for the text's own.
 KORVEL_API std::wstring stringToWstring(const char* text, std::size_t length);
 
 // UTF-8 does not depend on the locale. A null text gives the empty text; a malformed one throws std::range_error.

@@ -25,11 +25,11 @@ using DOMDocument_ptr = std::shared_ptr<xercesc::DOMDocument>;
 /// Loads, validates, saves and transforms XML. Different documents may be handled on different threads at once.
 ///
 /// Every operation is InvalidState unless Korvel::initialize(), or the application itself, has initialised Xerces.
-/// Loads and saves log the cause of a failure and report it by their result.
+/// Loads and saves log the cause of a failure and report it by their result; only a lack of memory is thrown.
 ///
 /// Nothing that a document or a schema names is ever opened: schemas come from the given set alone. A reference to an
-/// external or a parameter entity, nesting deeper than 256, more than 1024 attributes on an element and entities that
-/// expand out of proportion to the input are parse errors. Documents are saved in UTF-8.
+/// external or a parameter entity is a parse error. So is passing one of the limits that keep a small document from
+/// costing much, such as 256 levels or 4096 distinct names; the log says which. Documents are saved in UTF-8.
 class KORVEL_API XMLManager {
 public:
     /// A document without a root element.

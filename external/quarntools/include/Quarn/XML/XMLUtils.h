@@ -8,12 +8,15 @@
 #include <Quarn/Utilities/StringHelper.h>
 
 #include <xalanc/XalanDOM/XalanDOMString.hpp>
+#include <xalanc/XalanDOM/XalanDocument.hpp>
+#include <xercesc/dom/DOMDocument.hpp>
 #include <xercesc/dom/DOMElement.hpp>
 
 #include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 /// Reads values from a DOM and writes them to a serializer.
 ///
@@ -148,7 +151,7 @@ KORVEL_API void appendNode(ISerializer& serializer, const wchar_t* name, const w
 KORVEL_API void appendNode(ISerializer& serializer, const wchar_t* name, const std::wstring& value);
 
 /// Appends an element with the value's text form.
-template <typename T>
+template <typename T, typename = std::enable_if_t<!std::is_convertible_v<const T&, const wchar_t*>>>
 void appendNode(ISerializer& serializer, const wchar_t* name, const T& value)
 {
     impl::appendNodeImpl<T>::append(serializer, name, value);

@@ -2,9 +2,11 @@
 
 #include <Korvel/Throw.h>
 #include <Quarn/DataIO/FileHandler.h>
+#include <Quarn/DataIO/OpenFile.h>
 #include <Quarn/DataIO/Paths.h>
 #include <Quarn/Utilities/StringHelper.h>
 
+#include <boost/filesystem/directory.hpp>
 #include <boost/filesystem/exception.hpp>
 #include <boost/filesystem/operations.hpp>
 
@@ -31,19 +33,29 @@ auto orIOError(Operation operation, const std::wstring& lead, Korvel::SourceLoca
     }
 }
 
-/// Runs an operation of the standard library, and reports its error as boost would.
+/// Runs an operation that is not boost's, and reports its error as boost would.
 ///
 /// Boost 1.74 cannot copy to another file system, empties a file that is copied onto itself, and gives the wrong cause
 /// when is_empty fails.
 template <typename Operation>
-auto withBoostError(Operation operation)
+auto withBoostError(Operation operation, const char* name, const fs::path& first, const fs::path& second = {})
 {
     try {
         return operation();
-    } catch (const std::filesystem::filesystem_error& error) {
-        throw fs::filesystem_error(error.what(), error.path1().native(), error.path2().native(),
-                                   {error.code().value(), boost::system::system_category()});
+    } catch (const std::system_error& error) {
+        throw fs::filesystem_error(name, first, second, {error.code().value(), boost::system::system_category()});
     }
+}
+
+void copyOne(const fs::path& from, const fs::path& to, bool overwrite)
+{
+    withBoostError([&] { copyFile(from.native(), to.native(), overwrite); }, "copy_file", from, to);
+}
+
+/// A target that is a folder takes the file under its own name.
+void copyOneInto(const fs::path& from, const fs::path& to)
+{
+    copyOne(from, fs::is_directory(to) ? to / from.filename() : to, false);
 }
 
 } // namespace
@@ -80,7 +92,7 @@ std::wostream& operator<<(std::wostream& stream, FileAccessFlags flags)
 bool is_empty(const std::wstring& path)
 {
     const auto query = [&] { return std::filesystem::is_empty(toPath(path).native()); };
-    return !path.empty() && orIOError([&] { return withBoostError(query); },
+    return !path.empty() && orIOError([&] { return withBoostError(query, "is_empty", toPath(path)); },
                                       compose(L"Folder or file \"", path, L"\" is not accessible."));
 }
 
@@ -111,11 +123,8 @@ void copy_file(const std::wstring& from, const std::wstring& to, bool overwrite)
 {
     if (from.empty() || to.empty())
         return;
-    using enum std::filesystem::copy_options;
-    const auto copy = [&] {
-        std::filesystem::copy_file(toPath(from).native(), toPath(to).native(), overwrite ? overwrite_existing : none);
-    };
-    orIOError([&] { withBoostError(copy); }, compose(L"Couldn't copy file from \"", from, L"\" to  \"", to, L"\"."));
+    orIOError([&] { copyOne(toPath(from), toPath(to), overwrite); },
+              compose(L"Couldn't copy file from \"", from, L"\" to  \"", to, L"\"."));
 }
 
 bool exists(const std::wstring& path) { return !path.empty() && fs::exists(toPath(path)); }
@@ -126,8 +135,16 @@ bool remove(const std::wstring& path) { return !path.empty() && fs::remove(toPat
 
 void copy(const std::wstring& from, const std::wstring& to)
 {
-    if (!from.empty() && !to.empty())
-        withBoostError([&] { std::filesystem::copy(toPath(from).native(), toPath(to).native()); });
+    if (from.empty() || to.empty())
+        return;
+    if (!is_directory(from))
+        return copyOneInto(toPath(from), toPath(to));
+
+    fs::create_directory(toPath(to), toPath(from));
+    for (const fs::directory_entry& entry : fs::directory_iterator(toPath(from))) {
+        if (!fs::is_directory(entry.path()))
+            copyOneInto(entry.path(), toPath(to) / entry.path().filename());
+    }
 }
 
 void permissions(const std::wstring& path, fs::perms permissions)

@@ -10,6 +10,7 @@
 #include <system_error>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -22,6 +23,8 @@ namespace fs = boost::filesystem;
 namespace {
 
 using Status = struct stat;
+
+constexpr std::size_t COPY_BLOCK_SIZE = 1 << 18;
 
 template <typename Result>
 Result checked(Result result)
@@ -57,17 +60,21 @@ std::string temporaryName()
     return ".korvel-" + std::to_string(random()) + std::to_string(random()) + ".tmp";
 }
 
+void setMode(const OpenFile& file, mode_t mode)
+{
+    // A file system with fixed permissions may refuse even a change to what they are.
+    Status status;
+    checked(::fstat(file.descriptor(), &status));
+    if (status.st_mode != mode)
+        checked(::fchmod(file.descriptor(), mode & 07777));
+}
+
 void copyPermissions(const Status& from, const OpenFile& to)
 {
     // Only a privileged process may give a file away, but any member of a group may give it to that group.
     if (::fchown(to.descriptor(), from.st_uid, from.st_gid) < 0)
         std::ignore = ::fchown(to.descriptor(), static_cast<uid_t>(-1), from.st_gid);
-
-    // A file system with fixed permissions may refuse even a change to what they are.
-    Status status;
-    checked(::fstat(to.descriptor(), &status));
-    if (status.st_mode != from.st_mode)
-        checked(::fchmod(to.descriptor(), from.st_mode & 07777));
+    setMode(to, from.st_mode);
 }
 
 /// A rename outlasts a power cut only once its folder is flushed. Some folders may not be read, and some file systems
@@ -154,6 +161,25 @@ void replaceFile(const std::string& path, const ContentWriter& writeContent)
     if (old)
         checked(::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS));
     writeAndRename(target, old, writeContent);
+}
+
+void copyFile(const std::string& from, const std::string& to, bool overwrite)
+{
+    Status status;
+    checked(::stat(from.c_str(), &status));
+    const std::optional<Status> old = statusOf(to);
+    if (!S_ISREG(status.st_mode) || (old && !S_ISREG(old->st_mode)))
+        throw std::system_error(EINVAL, std::generic_category());
+    if (old && (!overwrite || (old->st_dev == status.st_dev && old->st_ino == status.st_ino)))
+        throw std::system_error(EEXIST, std::generic_category());
+
+    const OpenFile source(from, O_RDONLY);
+    OpenFile target(to, O_WRONLY | O_CREAT | (overwrite ? O_TRUNC : O_EXCL), 0600);
+    setMode(target, status.st_mode);
+    std::vector<unsigned char> block(COPY_BLOCK_SIZE);
+    for (std::uint64_t offset = 0; const std::size_t count = source.readAt(offset, block); offset += count)
+        target.write({block.data(), count});
+    target.close();
 }
 
 } // namespace Quarn::DataIO

@@ -9,6 +9,11 @@ namespace {
 constexpr std::wstring_view BASE64_ALPHABET = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 constexpr std::wstring_view HEX_DIGITS = L"0123456789abcdef";
 
+void requireBytes(const std::uint8_t* bytes, std::size_t size)
+{
+    KORVEL_ENFORCE(InvalidValue, bytes || size == 0, "bytes != nullptr", L"Cannot encode a null buffer.");
+}
+
 } // namespace
 
 template <typename CharT>
@@ -36,6 +41,7 @@ int impl::hex_to_char(CharT character)
 template <typename CharT>
 std::basic_string<CharT> encodeBase64(const std::uint8_t* bytes, std::size_t size)
 {
+    requireBytes(bytes, size);
     std::basic_string<CharT> text;
     text.reserve((size + 2) / 3 * 4);
     for (std::size_t start = 0; start < size; start += 3) {
@@ -75,6 +81,7 @@ DataIO::BufferHolder decodeBinary64(const CharT* text, std::size_t length)
 template <typename CharT>
 std::basic_string<CharT> encodeHex(const std::uint8_t* bytes, std::size_t size, CharT separator)
 {
+    requireBytes(bytes, size);
     std::basic_string<CharT> text;
     text.reserve(size * (separator ? 3 : 2));
     for (std::size_t i = 0; i < size; ++i) {

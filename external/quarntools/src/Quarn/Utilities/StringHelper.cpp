@@ -67,9 +67,8 @@ std::wstring stringToWstring(const char* text, std::size_t length)
 {
     if (!text)
         return {};
-    const std::string bytes = length == ALL_BITS ? std::string(text) : std::string(text, strnlen(text, length));
-    std::wstring result(bytes.size(), L'\0');
-    const std::size_t converted = std::mbstowcs(result.data(), bytes.c_str(), result.size());
+    std::wstring result(length == ALL_BITS ? std::strlen(text) : strnlen(text, length), L'\0');
+    const std::size_t converted = std::mbstowcs(result.data(), text, result.size());
     result.resize(converted == ALL_BITS ? 0 : converted);
     return result;
 }

@@ -2,6 +2,9 @@
 
 #include <xercesc/util/BinInputStream.hpp>
 
+#include <memory>
+#include <utility>
+
 #include <fcntl.h>
 
 namespace Quarn::XML {
@@ -29,6 +32,28 @@ private:
     XMLFilePos m_position = 0;
 };
 
+class CountedStream : public xercesc::BinInputStream {
+public:
+    CountedStream(std::unique_ptr<BinInputStream> stream, std::uint64_t& count)
+        : m_stream(std::move(stream)), m_count(count)
+    {}
+
+    XMLFilePos curPos() const override { return m_stream->curPos(); }
+    const XMLCh* getContentType() const override { return m_stream->getContentType(); }
+    const XMLCh* getEncoding() const override { return m_stream->getEncoding(); }
+
+    XMLSize_t readBytes(XMLByte* bytes, XMLSize_t size) override
+    {
+        const XMLSize_t count = m_stream->readBytes(bytes, size);
+        m_count += count;
+        return count;
+    }
+
+private:
+    std::unique_ptr<BinInputStream> m_stream;
+    std::uint64_t& m_count;
+};
+
 } // namespace
 
 MemorySource::MemorySource(const unsigned char* data, std::size_t size, const XMLCh* systemId)
@@ -49,5 +74,18 @@ FileSource::FileSource(const std::string& path, const XMLCh* systemId)
 }
 
 xercesc::BinInputStream* FileSource::makeStream() const { return new FileStream(m_file); }
+
+CountedSource::CountedSource(const InputSource& source)
+    : InputSource(source.getSystemId(), source.getPublicId()), m_source(source)
+{
+    setEncoding(source.getEncoding());
+    setIssueFatalErrorIfNotFound(source.getIssueFatalErrorIfNotFound());
+}
+
+xercesc::BinInputStream* CountedSource::makeStream() const
+{
+    std::unique_ptr<xercesc::BinInputStream> stream(m_source.makeStream());
+    return stream ? new CountedStream(std::move(stream), m_count) : nullptr;
+}
 
 } // namespace Quarn::XML

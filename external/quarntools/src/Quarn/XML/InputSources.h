@@ -26,4 +26,17 @@ private:
     DataIO::OpenFile m_file;
 };
 
+/// Stands in for another source, and counts the bytes that are read from it.
+class CountedSource : public xercesc::InputSource {
+public:
+    explicit CountedSource(const xercesc::InputSource& source);
+
+    xercesc::BinInputStream* makeStream() const override;
+    std::uint64_t count() const { return m_count; }
+
+private:
+    const xercesc::InputSource& m_source;
+    mutable std::uint64_t m_count = 0;
+};
+
 } // namespace Quarn::XML

@@ -1,55 +1,30 @@
 #include "ParseGuard.h"
 
-#include "InputSources.h"
+#include "ParseLimits.h"
+
+#include <Quarn/XML/UTF16.h>
 
 #include <xercesc/dom/DOMException.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
-#include <xercesc/util/BinInputStream.hpp>
-#include <xercesc/util/OutOfMemoryException.hpp>
 
 #include <algorithm>
-#include <array>
-#include <memory>
+#include <string_view>
 
 namespace Quarn::XML {
 
 using namespace xercesc;
+using namespace ParseLimits;
 
 namespace {
-
-constexpr unsigned MAX_DEPTH = 256;
-
-// Xerces takes quadratic time over the attributes of an element.
-constexpr XMLSize_t MAX_ATTRIBUTES = 1024;
-
-// Bounds how deep entities can nest, and how many declared attributes Xerces looks through for each element.
-constexpr unsigned MAX_DECLARATIONS = 512;
-
-// Entities and default attributes may bring a document to this many characters, and so many more for each byte.
-constexpr std::uint64_t FREE_CHARACTERS = 1 << 20;
-constexpr std::uint64_t CHARACTERS_PER_BYTE = 10;
-
-// Even an empty entity takes time to expand. There may be this many expansions, and one more for every two bytes.
-constexpr std::uint64_t FREE_EXPANSIONS = 20000;
-
-// What an attribute costs besides its text.
-constexpr std::uint64_t ATTRIBUTE_OVERHEAD = 16;
-
-// Room for the estimate that takes every entity to be as long as the longest.
-constexpr std::uint64_t ESTIMATE_MARGIN = 8 << 20;
 
 struct Refusal {
     SAXParseException m_problem;
 };
 
-std::uint64_t sizeOf(const InputSource& source)
+bool isDeclaration(const XMLAttr& attribute)
 {
-    const std::unique_ptr<BinInputStream> stream(source.makeStream());
-    std::array<XMLByte, 16384> block;
-    std::uint64_t size = 0;
-    while (const XMLSize_t count = stream ? stream->readBytes(block.data(), block.size()) : 0)
-        size += count;
-    return size;
+    const XMLCh* prefix = attribute.getPrefix();
+    return XMLString::equals(*prefix ? prefix : attribute.getName(), XMLUni::fgXMLNSString);
 }
 
 } // namespace
@@ -75,53 +50,92 @@ void ParseGuard::run(const std::function<void()>& parse, ErrorHandler& handler) 
         report(exception.getMessage());
     } catch (const DOMException& exception) {
         report(exception.getMessage());
-    } catch (const OutOfMemoryException& exception) {
-        report(exception.getMessage());
     }
 }
 
-void ParseGuard::enterElement(const RefVectorOf<XMLAttr>& attributes, XMLSize_t attributeCount)
+void ParseGuard::enterElement(const XMLCh* name, unsigned uriId, const RefVectorOf<XMLAttr>& attributes,
+                              XMLSize_t attributeCount)
 {
-    if (++m_depth > MAX_DEPTH)
-        refuse(u"elements are nested deeper than 256 levels");
-    if (attributeCount > MAX_ATTRIBUTES)
-        refuse(u"an element has too many attributes");
-    if (m_declarations == 0)
-        return;
+    m_commentsInARow = 0;
+    m_prefixesInScope.push_back(m_prefixesInScope.empty() ? 0 : m_prefixesInScope.back());
+    limit(m_prefixesInScope.size(), DEPTH, L"elements are nested deeper than allowed");
+    limit(attributeCount, ATTRIBUTES, L"an element has too many attributes");
 
     for (XMLSize_t index = 0; index < attributeCount; ++index) {
         const XMLAttr& attribute = *attributes.elementAt(index);
-        spend(XMLString::stringLen(attribute.getQName()) + XMLString::stringLen(attribute.getValue()) +
-              ATTRIBUTE_OVERHEAD);
+        if (isDeclaration(attribute)) {
+            limit(++m_prefixesInScope.back(), PREFIXES_IN_SCOPE, L"too many namespace declarations are in scope");
+            limit(XMLString::stringLen(attribute.getValue()), NAMESPACE_LENGTH, L"a namespace is too long");
+            countName(attribute.getValue(), m_scanner.getEmptyNamespaceId());
+        }
+        addNode(countName(attribute.getQName(), attribute.getURIId()) + attributeCount);
+        if (m_declarations > 0) // then its value may have come from the DTD
+            addWeight(DTD_CHARACTER_WEIGHT * XMLString::stringLen(attribute.getValue()));
     }
+    addNode(countName(name, uriId) + m_declarations);
 }
 
-void ParseGuard::enterEntity(const XMLEntityDecl& entity) { spend(entity.getValueLen()); }
+void ParseGuard::leaveElement()
+{
+    m_commentsInARow = 0;
+    m_prefixesInScope.pop_back();
+}
+
+void ParseGuard::meetComment()
+{
+    limit(++m_commentsInARow, COMMENTS_IN_A_ROW, L"too many comments, instructions or CDATA sections stand in a row");
+    addNode(LEVEL_WEIGHT * m_commentsInARow);
+}
+
+void ParseGuard::enterEntity(const XMLEntityDecl& entity) { addWeight(DTD_CHARACTER_WEIGHT * entity.getValueLen()); }
 
 InputSource* ParseGuard::resolveEntity(XMLResourceIdentifier* resource)
 {
     if (resource->getResourceIdentifierType() != XMLResourceIdentifier::ExternalEntity)
         return m_schemas ? m_schemas->resolveEntity(resource) : nullptr;
     if (m_inInternalSubset)
-        refuse(u"references to parameter entities are not allowed");
-    if (m_depth > 0)
-        refuse(u"references to external entities are not allowed");
+        refuse(L"references to parameter entities are not allowed");
+    if (!m_prefixesInScope.empty())
+        refuse(L"references to external entities are not allowed");
     return newEmptySource(resource->getSystemId()); // the external DTD
 }
 
-void ParseGuard::refuse(const char16_t* reason) const { throw Refusal{{reason, *m_scanner.getLocator()}}; }
-
-void ParseGuard::countDeclaration()
+void ParseGuard::refuse(const std::wstring& reason) const
 {
-    if (++m_declarations > MAX_DECLARATIONS)
-        refuse(u"the DTD declares too many entities and attributes");
+    throw Refusal{{toUTF16(reason.c_str()).c_str(), *m_scanner.getLocator()}};
 }
 
-void ParseGuard::spend(std::uint64_t characters)
+void ParseGuard::limit(std::size_t count, std::size_t most, const wchar_t* finding) const
 {
-    if (characters > m_charactersLeft)
-        refuse(u"the DTD expands the document out of proportion to its size");
-    m_charactersLeft -= characters;
+    if (count > most)
+        refuse(compose(finding, L"; the limit is ", most));
+}
+
+void ParseGuard::countDeclaration() { limit(++m_declarations, DTD_DECLARATIONS, L"the DTD has too many declarations"); }
+
+/// Returns the length of the name's namespace.
+std::size_t ParseGuard::countName(const XMLCh* name, unsigned uriId)
+{
+    m_key.assign(name).push_back(static_cast<char16_t>(uriId));
+    const auto [known, isNew] = m_names.try_emplace(m_key);
+    if (isNew) {
+        limit(m_names.size(), DISTINCT_NAMES, L"there are too many distinct names and namespaces");
+        known->second = XMLString::stringLen(m_scanner.getURIText(uriId));
+    }
+    return known->second;
+}
+
+void ParseGuard::addNode(std::uint64_t extraWeight)
+{
+    addWeight(NODE_WEIGHT + LEVEL_WEIGHT * m_prefixesInScope.size() + extraWeight);
+}
+
+void ParseGuard::addWeight(std::uint64_t weight)
+{
+    m_weight += weight;
+    if (m_weight > std::max(FREE_WEIGHT, WEIGHT_PER_BYTE * m_source.count()))
+        refuse(
+            L"the number and depth of the nodes, or what the DTD adds, are out of proportion to the document's size");
 }
 
 void ParseGuard::doctypeDecl(const DTDElementDecl& root, const XMLCh* publicId, const XMLCh* systemId,
@@ -153,17 +167,17 @@ void ParseGuard::endIntSubset()
     if (m_declarations == 0)
         return;
 
-    std::uint64_t longest = 1;
+    std::uint64_t expansions = EXPANSIONS;
     for (XMLEntityDecl* entity : m_internalEntities) {
         entity->setIsExternal(false);
-        longest = std::max<std::uint64_t>(longest, entity->getValueLen());
+        const std::u16string_view value(entity->getValue(), entity->getValueLen());
+        expansions = std::min(expansions, EXPANDED_CHARACTERS / (value.size() + 1));
+        if (value.find(u'&') != value.npos)
+            expansions = std::min(expansions, EXPANSIONS_IF_NESTED);
     }
-    const std::uint64_t size = sizeOf(m_source);
-    m_charactersLeft = FREE_CHARACTERS + CHARACTERS_PER_BYTE * size;
 
     // Expansions inside a start tag are seen only when it is complete. Until then their number is all that stops them.
-    m_expansionLimit.setEntityExpansionLimit(
-        std::min(FREE_EXPANSIONS + size / 2, (m_charactersLeft + ESTIMATE_MARGIN) / longest));
+    m_expansionLimit.setEntityExpansionLimit(expansions);
     m_scanner.setSecurityManager(&m_expansionLimit);
 }
 

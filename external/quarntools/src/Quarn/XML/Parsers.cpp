@@ -3,11 +3,19 @@
 #include "ParseGuard.h"
 #include "SchemaSet.h"
 
+#include <Quarn/XML/RootElement.h>
+#include <Quarn/XML/XMLUtils.h>
+#include <Quarn/XML/XercesShare.h>
+
 #include <xercesc/framework/XMLPScanToken.hpp>
 #include <xercesc/parsers/SAXParser.hpp>
 #include <xercesc/parsers/XercesDOMParser.hpp>
+#include <xercesc/sax/HandlerBase.hpp>
 #include <xercesc/validators/schema/SchemaSymbols.hpp>
 #include <xercesc/validators/schema/SchemaValidator.hpp>
+
+#include <system_error>
+#include <type_traits>
 
 namespace Quarn::XML {
 
@@ -21,15 +29,70 @@ struct ScannerState : XMLScanner {
     static bool isSkipping(const XMLScanner& scanner) { return !(scanner.*&ScannerState::fValidate); }
 };
 
-class ValidatingParser : public SAXParser {
+/// A parser that tells its guard of everything before it acts on it.
+template <typename Parser>
+class Guarded : public Parser {
+protected:
+    Guarded(const InputSource& source, ErrorHandler& handler, SchemaSet* schemas = nullptr)
+        : Parser(nullptr, XMLPlatformUtils::fgMemoryManager, schemas ? &schemas->grammars() : nullptr),
+          m_guard(scanner(), source, schemas)
+    {
+        this->setErrorHandler(&handler);
+        this->setXMLEntityResolver(&m_guard);
+        this->setDoNamespaces(true);
+    }
+
+    XMLScanner& scanner()
+    {
+        if constexpr (std::is_same_v<Parser, SAXParser>)
+            return const_cast<XMLScanner&>(this->getScanner());
+        else
+            return *this->getScanner();
+    }
+
+    void startElement(const XMLElementDecl& element, unsigned uriId, const XMLCh* prefix,
+                      const RefVectorOf<XMLAttr>& attributes, XMLSize_t attributeCount, bool isEmpty,
+                      bool isRoot) override
+    {
+        m_guard.enterElement(element.getFullName(), uriId, attributes, attributeCount);
+        Parser::startElement(element, uriId, prefix, attributes, attributeCount, isEmpty, isRoot);
+    }
+
+    void endElement(const XMLElementDecl& element, unsigned uriId, bool isRoot, const XMLCh* prefix) override
+    {
+        m_guard.leaveElement();
+        Parser::endElement(element, uriId, isRoot, prefix);
+    }
+
+    void docCharacters(const XMLCh* text, XMLSize_t length, bool isCDATA) override
+    {
+        if (isCDATA)
+            m_guard.meetComment();
+        Parser::docCharacters(text, length, isCDATA);
+    }
+
+    void docComment(const XMLCh* text) override
+    {
+        m_guard.meetComment();
+        Parser::docComment(text);
+    }
+
+    void docPI(const XMLCh* target, const XMLCh* data) override
+    {
+        m_guard.meetComment();
+        Parser::docPI(target, data);
+    }
+
+    void startEntityReference(const XMLEntityDecl& entity) override { m_guard.enterEntity(entity); }
+
+    ParseGuard m_guard;
+};
+
+class ValidatingParser : public Guarded<SAXParser> {
 public:
     ValidatingParser(const InputSource& source, SchemaSet& schemas, ErrorHandler& handler)
-        : SAXParser(nullptr, XMLPlatformUtils::fgMemoryManager, &schemas.grammars()),
-          m_guard(scanner(), source, &schemas)
+        : Guarded(source, handler, &schemas)
     {
-        setErrorHandler(&handler);
-        setXMLEntityResolver(&m_guard);
-        setDoNamespaces(true);
         setDoSchema(true);
         setValidationConstraintFatal(true);
         setSkipDTDValidation(true);
@@ -44,8 +107,6 @@ public:
     }
 
 private:
-    XMLScanner& scanner() { return const_cast<XMLScanner&>(getScanner()); }
-
     // Validation begins after the prolog, or Xerces would load the external DTD and check the internal one.
     void validate()
     {
@@ -56,10 +117,11 @@ private:
             more = parseNext(position);
     }
 
-    void startElement(const XMLElementDecl&, unsigned, const XMLCh*, const RefVectorOf<XMLAttr>& attributes,
-                      XMLSize_t attributeCount, bool, bool) override
+    void startElement(const XMLElementDecl& element, unsigned uriId, const XMLCh* prefix,
+                      const RefVectorOf<XMLAttr>& attributes, XMLSize_t attributeCount, bool isEmpty,
+                      bool isRoot) override
     {
-        m_guard.enterElement(attributes, attributeCount);
+        Guarded::startElement(element, uriId, prefix, attributes, attributeCount, isEmpty, isRoot);
         if (ScannerState::isSkipping(scanner()))
             useUpPendingType();
     }
@@ -84,10 +146,6 @@ private:
         validator->checkContent(&standIn, nullptr, 0, &failingChild);
     }
 
-    void endElement(const XMLElementDecl&, unsigned, bool, const XMLCh*) override { m_guard.leaveElement(); }
-
-    void startEntityReference(const XMLEntityDecl& entity) override { m_guard.enterEntity(entity); }
-
     void error(unsigned code, const XMLCh* domain, ErrTypes type, const XMLCh* text, const XMLCh* systemId,
                const XMLCh* publicId, XMLFileLoc line, XMLFileLoc column) override
     {
@@ -102,17 +160,12 @@ private:
 
     // What the handler has counted so far is its owner's business.
     void resetErrors() override {}
-
-    ParseGuard m_guard;
 };
 
-class TreeParser : public XercesDOMParser {
+class TreeParser : public Guarded<XercesDOMParser> {
 public:
-    TreeParser(const InputSource& source, ErrorHandler& handler) : m_guard(*getScanner(), source)
+    TreeParser(const InputSource& source, ErrorHandler& handler) : Guarded(source, handler)
     {
-        setErrorHandler(&handler);
-        setXMLEntityResolver(&m_guard);
-        setDoNamespaces(true);
         setCreateEntityReferenceNodes(false);
     }
 
@@ -126,23 +179,41 @@ private:
                       const RefVectorOf<XMLAttr>& attributes, XMLSize_t attributeCount, bool isEmpty,
                       bool isRoot) override
     {
-        m_guard.enterElement(attributes, attributeCount);
-
         // An attribute that only the DTD supplies would be left out when the element is saved or imported.
         for (XMLSize_t index = 0; index < attributeCount; ++index)
             const_cast<XMLAttr*>(attributes.elementAt(index))->setSpecified(true);
-        XercesDOMParser::startElement(element, uriId, prefix, attributes, attributeCount, isEmpty, isRoot);
+        Guarded::startElement(element, uriId, prefix, attributes, attributeCount, isEmpty, isRoot);
     }
+};
 
-    void endElement(const XMLElementDecl& element, unsigned uriId, bool isRoot, const XMLCh* prefix) override
+class RootParser : public Guarded<SAXParser> {
+public:
+    RootParser(const InputSource& source, ErrorHandler& handler) : Guarded(source, handler)
     {
-        XercesDOMParser::endElement(element, uriId, isRoot, prefix);
-        m_guard.leaveElement();
+        scanner().setDocHandler(this);
     }
 
-    void startEntityReference(const XMLEntityDecl& entity) override { m_guard.enterEntity(entity); }
+    RootElement run()
+    {
+        const auto scanToRoot = [this] {
+            XMLPScanToken position;
+            if (parseFirst(m_guard.source(), position))
+                parseNext(position);
+        };
+        m_guard.run(scanToRoot, *getErrorHandler());
+        return m_root;
+    }
 
-    ParseGuard m_guard;
+private:
+    void startElement(const XMLElementDecl& element, unsigned uriId, const XMLCh*, const RefVectorOf<XMLAttr>&,
+                      XMLSize_t, bool, bool) override
+    {
+        m_root = {XMLUtils::fromXMLString(scanner().getURIText(uriId)), XMLUtils::fromXMLString(element.getBaseName())};
+    }
+
+    void endElement(const XMLElementDecl&, unsigned, bool, const XMLCh*) override {}
+
+    RootElement m_root;
 };
 
 } // namespace
@@ -160,6 +231,17 @@ std::unique_ptr<DOMDocument> buildTree(const InputSource& source, ErrorHandler& 
     TreeParser parser(source, handler);
     parser.run();
     return std::unique_ptr<DOMDocument>(parser.adoptDocument());
+}
+
+RootElement peekRootElement(const std::string& path)
+try {
+    const XercesShare share;
+    struct : HandlerBase {
+        void fatalError(const SAXParseException&) override {}
+    } silence;
+    return RootParser(FileSource(path, u"file"), silence).run();
+} catch (const std::system_error&) {
+    return {};
 }
 
 } // namespace Quarn::XML

@@ -4,6 +4,9 @@
 #include <Quarn/XML/XMLUtils.h>
 
 #include <xercesc/dom/DOMConfiguration.hpp>
+#include <xercesc/dom/DOMDocument.hpp>
+#include <xercesc/dom/DOMNamedNodeMap.hpp>
+#include <xercesc/util/XMLString.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
 #include <string_view>
@@ -56,6 +59,18 @@ const DOMNode* lastNodeIn(const DOMNode& element)
     return last && isElement(*last) && last->hasChildNodes() ? lastNodeIn(*last) : last;
 }
 
+/// Only XML 1.1 can take a prefix out of scope again.
+bool undeclaresPrefix(const DOMNode& element)
+{
+    const DOMNamedNodeMap* attributes = element.getAttributes();
+    for (XMLSize_t index = 0; index < attributes->getLength(); ++index) {
+        const DOMNode& attribute = *attributes->item(index);
+        if (valueOf(attribute).empty() && XMLString::startsWith(attribute.getNodeName(), u"xmlns:"))
+            return true;
+    }
+    return false;
+}
+
 /// These kinds of node have no way to escape anything.
 bool isWritable(const DOMNode& node)
 {
@@ -89,6 +104,10 @@ DOMNodeFilter::FilterAction SaveFilter::acceptNode(const DOMNode* node) const
         KORVEL_THROW(InvalidValue, L"A '", XMLUtils::fromXMLString(node->getNodeName()), L"' node cannot hold '",
                      XMLUtils::fromXMLString(node->getNodeValue()), L"'.");
     }
+    if (isElement(*node) && undeclaresPrefix(*node) &&
+        !XMLString::equals(node->getOwnerDocument()->getXmlVersion(), u"1.1"))
+        KORVEL_THROW(InvalidValue, L"The element '", XMLUtils::fromXMLString(node->getNodeName()),
+                     L"' declares an empty namespace.");
     if (!m_prettyPrint)
         return FILTER_ACCEPT;
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
 #include <mutex>
 #include <span>
 #include <utility>
@@ -19,8 +20,8 @@ using namespace xercesc;
 
 namespace {
 
-// A pool remembers every namespace that it meets in a document, so one that has met this many is not kept.
-constexpr unsigned MAX_NAMESPACES = 1024;
+// A pool remembers every namespace that it meets in a document, so one that has grown by this much is not kept.
+constexpr std::size_t MAX_LEARNED_CHARACTERS = 8192;
 
 // The sets that are not lent, the latest first. Plain pointers, because validation may go on during static teardown.
 std::array<SchemaSet*, 64> g_idleSets{};
@@ -53,7 +54,8 @@ SchemaSet::Loan SchemaSet::borrow(const std::vector<XMLSchemaDescriptor>& descri
 
 void SchemaSet::GiveBack::operator()(SchemaSet* set) const
 {
-    if (!set->m_followedHint && set->m_grammars.getURIStringPool()->getStringCount() < MAX_NAMESPACES) {
+    // An exception may have left one of its patterns half made.
+    if (!set->m_followedHint && std::uncaught_exceptions() == 0 && set->learnedCharacters() < MAX_LEARNED_CHARACTERS) {
         // The others move back as far as the first gap. If there is none, the oldest falls out.
         const std::lock_guard lock(g_idleSetsMutex);
         for (auto place = g_idleSets.begin(); set && place != g_idleSets.end(); ++place)
@@ -77,6 +79,7 @@ SchemaSet::SchemaSet(const std::vector<XMLSchemaDescriptor>& descriptors)
             {{bytes.begin(), bytes.end()}, orEmpty(descriptor.targetNamespace), orEmpty(descriptor.schemaLocation)});
     }
     compile();
+    m_ownStringCount = m_grammars.getURIStringPool()->getStringCount();
 }
 
 void SchemaSet::compile()
@@ -116,6 +119,15 @@ bool SchemaSet::matches(const std::vector<XMLSchemaDescriptor>& descriptors) con
                                  std::equal(schema.m_bytes.data(), schema.m_bytes.data() + schema.m_bytes.size(),
                                             bytes.data(), bytes.data() + bytes.size());
                       });
+}
+
+std::size_t SchemaSet::learnedCharacters()
+{
+    const XMLStringPool& pool = *m_grammars.getURIStringPool();
+    std::size_t count = 0;
+    for (unsigned id = pool.getStringCount(); id > m_ownStringCount; --id)
+        count += XMLString::stringLen(pool.getValueForId(id));
+    return count;
 }
 
 bool SchemaSet::isSound() const

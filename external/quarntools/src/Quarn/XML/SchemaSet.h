@@ -56,6 +56,7 @@ private:
     explicit SchemaSet(const std::vector<XMLSchemaDescriptor>& descriptors);
 
     void compile();
+    std::size_t learnedCharacters();
     bool matches(const std::vector<XMLSchemaDescriptor>& descriptors) const;
     const Schema* find(const XMLCh* location) const;
     std::unique_ptr<xercesc::InputSource> open(const XMLCh* location) const;
@@ -68,6 +69,7 @@ private:
     std::vector<Schema> m_schemas;
     std::vector<Problem> m_problems;
     xercesc::XMLGrammarPoolImpl m_grammars;
+    unsigned m_ownStringCount = 0;
     bool m_followedHint = false;
 };
 

@@ -8,6 +8,7 @@
 #include <Korvel/Throw.h>
 #include <Quarn/Utilities/StringHelper.h>
 #include <Quarn/XML/XMLUtils.h>
+#include <Quarn/XML/XercesFailure.h>
 #include <Quarn/XML/XercesShare.h>
 
 #include <xercesc/dom/DOMImplementation.hpp>
@@ -40,33 +41,39 @@ bool exists(const std::string& path)
 } // namespace
 
 DOMDocument_ptr XMLManager::createDocument()
-{
+try {
     const XercesShare share;
     return withShare(DOMImplementation::getImplementation()->createDocument(), share);
+} catch (...) {
+    rethrowXercesFailure();
 }
 
 void XMLManager::validate(const InputSource& source, const std::vector<XMLSchemaDescriptor>& schemas,
                           ErrorHandler* errorHandler)
-{
+try {
     const XercesShare share;
     ParserErrorHandler localErrorHandler;
     checkValidity(source, schemas, errorHandler ? *errorHandler : localErrorHandler);
     KORVEL_ENFORCE(ParseError, localErrorHandler.errorsCount() == 0, "localErrorHandler -> errorsCount () == 0",
                    L"Errors occurred while validating XML. Check log for details.");
+} catch (...) {
+    rethrowXercesFailure();
 }
 
 void XMLManager::validate(const DOMDocument& document, const std::vector<XMLSchemaDescriptor>& schemas)
-{
+try {
     const XercesShare share;
     MemBufFormatTarget text;
     if (!saveImpl(document, &text, false))
         KORVEL_THROW(Assertion, L"Failed to store DOMDocument to memory.");
     validate(MemorySource(text.getRawBuffer(), text.getLen(), u"validate_bufferFormatTarget"), schemas);
+} catch (...) {
+    rethrowXercesFailure();
 }
 
 DOMDocument_ptr XMLManager::load(const InputSource& source, const std::vector<XMLSchemaDescriptor>& schemas,
                                  bool validate)
-{
+try {
     const XercesShare share;
     try {
         ParserErrorHandler handler;
@@ -78,21 +85,27 @@ DOMDocument_ptr XMLManager::load(const InputSource& source, const std::vector<XM
         auto document = buildTree(source, handler);
         if (handler.errorsCount() == 0)
             return withShare(document.release(), share);
+    } catch (const Korvel::Exceptions::BadAlloc&) {
+        throw; // is no fault of the document
     } catch (const KorvelException& exception) {
         KORVEL_LOG(ERROR, L"XMLManager::load failed: ", exception.message());
     }
     return nullptr;
+} catch (...) {
+    rethrowXercesFailure();
 }
 
 DOMDocument_ptr XMLManager::loadFromMemory(const unsigned char* data, std::size_t size,
                                            const std::vector<XMLSchemaDescriptor>& schemas)
-{
+try {
     const XercesShare share;
     return load(MemorySource(data, size, u"XMLManager::loadFromMemory::buffer"), schemas, true);
+} catch (...) {
+    rethrowXercesFailure();
 }
 
 DOMDocument_ptr XMLManager::loadFromFile(const wchar_t* path, const std::vector<XMLSchemaDescriptor>& schemas)
-{
+try {
     const XercesShare share;
     const auto systemId = XMLUtils::toXMLString(path ? path : L"");
     if (!systemId || !exists(wcstringToUTF8(path))) {
@@ -106,6 +119,8 @@ DOMDocument_ptr XMLManager::loadFromFile(const wchar_t* path, const std::vector<
         KORVEL_LOG(ERROR, L"XMLManager::loadFromFile failed to read '", path, L"': ", stringToWstring(error.what()));
         return nullptr;
     }
+} catch (...) {
+    rethrowXercesFailure();
 }
 
 } // namespace Quarn::XML

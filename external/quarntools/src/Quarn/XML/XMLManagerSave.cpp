@@ -7,6 +7,7 @@
 #include <Quarn/DataIO/OpenFile.h>
 #include <Quarn/Utilities/StringHelper.h>
 #include <Quarn/XML/XMLUtils.h>
+#include <Quarn/XML/XercesFailure.h>
 #include <Quarn/XML/XercesShare.h>
 
 #include <xercesc/dom/DOMException.hpp>
@@ -14,6 +15,7 @@
 #include <xercesc/dom/DOMImplementationRegistry.hpp>
 #include <xercesc/dom/DOMLSOutput.hpp>
 #include <xercesc/framework/MemBufFormatTarget.hpp>
+#include <xercesc/util/OutOfMemoryException.hpp>
 
 #include <algorithm>
 #include <exception>
@@ -100,7 +102,7 @@ bool send(const MemBufFormatTarget& text, std::ostream& stream)
 } // namespace
 
 bool XMLManager::saveImpl(const DOMDocument& document, XMLFormatTarget* target, bool prettyPrint)
-{
+try {
     const XercesShare share;
     DOMImplementation* implementation = DOMImplementationRegistry::getDOMImplementation(u"LS");
     KORVEL_ENFORCE(InvalidFormat, implementation, "loadSaveImpl != nullptr",
@@ -109,16 +111,23 @@ bool XMLManager::saveImpl(const DOMDocument& document, XMLFormatTarget* target, 
         if (write(*implementation, document, target, prettyPrint))
             return true;
         KORVEL_LOG(ERROR, L"Error happened while serializing xml");
+    } catch (const OutOfMemoryException&) {
+        throw;
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (const XMLException& exception) {
         KORVEL_LOG(ERROR, XML_EXCEPTION, fromXMLString(exception.getMessage()));
     } catch (const DOMException& exception) {
         KORVEL_LOG(ERROR, XML_EXCEPTION, fromXMLString(exception.getMessage()));
     } catch (const Korvel::Exceptions::KorvelException& exception) {
-        KORVEL_LOG(ERROR, UNEXPECTED_EXCEPTION, L": ", exception.message());
+        KORVEL_LOG(ERROR, UNEXPECTED_EXCEPTION);
+        KORVEL_LOG(ERROR, exception.message());
     } catch (...) {
         KORVEL_LOG(ERROR, UNEXPECTED_EXCEPTION);
     }
     return false;
+} catch (...) {
+    rethrowXercesFailure();
 }
 
 bool XMLManager::saveToFile(const DOMDocument& document, const wchar_t* path, bool prettyPrint)
@@ -142,7 +151,7 @@ bool XMLManager::saveToFile(const DOMDocument& document, const wchar_t* path, bo
 }
 
 bool XMLManager::saveToStream(const DOMDocument& document, std::ostream& stream, bool prettyPrint)
-{
+try {
     const XercesShare share;
     MemBufFormatTarget text;
     if (!saveImpl(document, &text, prettyPrint))
@@ -151,10 +160,12 @@ bool XMLManager::saveToStream(const DOMDocument& document, std::ostream& stream,
         return true;
     KORVEL_LOG(ERROR, L"XMLManager::saveToStream failed to write to the stream.");
     return false;
+} catch (...) {
+    rethrowXercesFailure();
 }
 
 DataIO::BufferHolder XMLManager::saveToBuffer(const DOMDocument& document, bool prettyPrint)
-{
+try {
     const XercesShare share;
     MemBufFormatTarget text;
     if (!saveImpl(document, &text, prettyPrint) || text.getLen() == 0)
@@ -162,6 +173,8 @@ DataIO::BufferHolder XMLManager::saveToBuffer(const DOMDocument& document, bool 
     DataIO::BufferHolder bytes(text.getLen());
     std::copy_n(text.getRawBuffer(), bytes.size(), bytes.ptr());
     return bytes;
+} catch (...) {
+    rethrowXercesFailure();
 }
 
 } // namespace Quarn::XML

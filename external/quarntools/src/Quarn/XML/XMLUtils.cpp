@@ -3,6 +3,7 @@
 #include <Korvel/Throw.h>
 #include <Quarn/Utilities/Unicode.h>
 #include <Quarn/XML/UTF16.h>
+#include <Quarn/XML/XercesFailure.h>
 
 #include <xercesc/dom/DOMAttr.hpp>
 #include <xercesc/dom/DOMNamedNodeMap.hpp>
@@ -179,13 +180,15 @@ void appendNode(ISerializer& serializer, const wchar_t* name, const std::wstring
 namespace impl {
 
 const char16_t* textContent(const DOMElement& element)
-{
+try {
     const DOMNode* child = element.getFirstChild();
     if (!child)
         return u"";
     if (!child->getNextSibling() && child->getNodeType() == DOMNode::TEXT_NODE)
         return child->getNodeValue();
     return element.getTextContent();
+} catch (...) {
+    rethrowXercesFailure();
 }
 
 const char16_t* attributeText(const DOMElement& element, const wchar_t* name)
