@@ -9,8 +9,8 @@ namespace Korvel {
 
 /// The front end of the log4cplus logger "Korvel", which receives all of the library's diagnostics, in UTF-8.
 ///
-/// The library sets no level and no layout. Events are kept until the first appender is plugged in, which then
-/// receives them in order.
+/// The library sets no level and no layout. Every event stays in memory, without limit, until the first appender is
+/// plugged in, which then receives them in order.
 class KORVEL_API Logger {
 public:
     /// The one instance, created on first use from any thread.

@@ -161,10 +161,10 @@ TEST_F(Files, ACopyOverwritesOnlyWhenAskedAndNeverItsSource)
 
 TEST_F(Files, ACopyThatIsCutShortFailsWithTheSystemsError)
 {
-    Testing::writeFile(m_folder / "folder/digits", "0123456789");
+    Testing::writeFile(m_folder / "folder/long", std::string(100'000, 'x'));
     rlimit usual{};
     getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit tiny{4, usual.rlim_max};
+    const rlimit tiny{50'000, usual.rlim_max};
     const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
     const auto errorOfCopy = [&](const char* from, const char* to) {
         try {
@@ -176,8 +176,8 @@ TEST_F(Files, ACopyThatIsCutShortFailsWithTheSystemsError)
     };
 
     setrlimit(RLIMIT_FSIZE, &tiny);
-    const std::string failure = FAILURE_OF(FileIO::copy_file(m_digits, at("first"), false));
-    const std::vector errors = {errorOfCopy("digits", "second"), errorOfCopy("folder", "third")};
+    const std::string failure = FAILURE_OF(FileIO::copy_file(at("folder/long"), at("first"), false));
+    const std::vector errors = {errorOfCopy("folder/long", "second"), errorOfCopy("folder", "third")};
     setrlimit(RLIMIT_FSIZE, &usual);
     std::signal(SIGXFSZ, usualHandler);
 
