@@ -134,6 +134,7 @@ public:
 
 private:
     void loadXMLAsset(const PKL::PackingListAsset& asset, InteroperableMasterPackage& package);
+    DOMDocument_ptr parseUnlessKnown(XMLFile& file, const Types::UUID& id) const;
     XMLFile* readXMLFile(const Types::UUID& id);
 
     template <typename Document>
@@ -181,23 +182,17 @@ void DeliveryReader::loadXMLAsset(const PKL::PackingListAsset& asset, Interopera
     if (!file || !checkHash(asset, file->m_sha1))
         return;
 
-    const DOMDocument_ptr document = file->m_rootName ? nullptr : parse(std::exchange(file->m_bytes, {}));
-    const xercesc::DOMElement* root = document ? document->getDocumentElement() : nullptr;
-    if (document && !root)
-        KORVEL_THROW(InvalidElement, L"Loaded PackingList XML asset with Id '", id, L"' doesn't have a root element.");
-    if (!file->m_rootName)
-        file->m_rootName = root ? XMLUtils::fromXMLString(root->getLocalName()).substr(0, LONGEST_ROOT_NAME) : L"";
-
+    const DOMDocument_ptr document = parseUnlessKnown(*file, id);
     if (file->m_rootName == L"CompositionPlaylist") {
-        if (root)
-            file->m_playlist = readObject<CPL::CompositionPlaylist>(*root);
+        if (document)
+            file->m_playlist = readObject<CPL::CompositionPlaylist>(*document->getDocumentElement());
         package.appendCompositionPlaylist(file->m_playlist);
     } else if (file->m_rootName == L"OutputProfileList") {
         if (package.outputProfileList())
             KORVEL_THROW(InvalidElement, L"Loaded PackingList asset with Id '", id,
                          L"' contains more than 1 OutputProfileList.");
-        if (root)
-            file->m_outputProfileList = readObject<OPL::OutputProfileList>(*root);
+        if (document)
+            file->m_outputProfileList = readObject<OPL::OutputProfileList>(*document->getDocumentElement());
         package.setOutputProfileList(file->m_outputProfileList);
     } else if (file->m_rootName->empty()) {
         KORVEL_LOG(ERROR, L"Failed to load PackingList XML asset with Id '", id, L"'.");
@@ -205,6 +200,22 @@ void DeliveryReader::loadXMLAsset(const PKL::PackingListAsset& asset, Interopera
         KORVEL_LOG(WARN, L"Skipping PackingList Asset with Id '", id, L"' as it has unsupported '", *file->m_rootName,
                    L"' root element.");
     }
+}
+
+/// Notes the root's name, and returns the document the first time only.
+DOMDocument_ptr DeliveryReader::parseUnlessKnown(XMLFile& file, const Types::UUID& id) const
+{
+    if (file.m_rootName)
+        return nullptr;
+    file.m_rootName.emplace();
+    DOMDocument_ptr document = parse(std::exchange(file.m_bytes, {}));
+    if (!document)
+        return nullptr;
+    const xercesc::DOMElement* root = document->getDocumentElement();
+    if (!root)
+        KORVEL_THROW(InvalidElement, L"Loaded PackingList XML asset with Id '", id, L"' doesn't have a root element.");
+    file.m_rootName = XMLUtils::fromXMLString(root->getLocalName()).substr(0, LONGEST_ROOT_NAME);
+    return document;
 }
 
 /// Logs why an asset cannot be had.

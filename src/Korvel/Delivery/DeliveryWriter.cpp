@@ -65,16 +65,16 @@ IMFDeliveryReference DeliveryWriter::write(const ChildList<InteroperableMasterPa
 void DeliveryWriter::writePackage(InteroperableMasterPackage& package, Ids& keptEntries)
 {
     const std::vector<DocumentFile> files = filesOf(package, m_folder);
-    Ids unpacked;
+    Ids toPack; // a playlist that the package holds twice is listed once
     for (const DocumentFile& file : files) {
         if (!file.isPackingList())
-            unpacked.insert(file.id());
+            toPack.insert(file.id());
     }
-    unpackDocuments(package.packingList(), unpacked);
+    unpackDocuments(package.packingList(), toPack);
 
     for (const DocumentFile& file : files) {
         file.save();
-        if (unpacked.erase(file.id()) > 0)
+        if (toPack.erase(file.id()) > 0)
             package.packingList().appendAsset(file.newPackingListAsset());
         enter(file, keptEntries);
     }
