@@ -5,6 +5,7 @@
 #include <boost/filesystem/path.hpp>
 
 #include <cstddef>
+#include <string>
 
 namespace Korvel {
 
@@ -17,13 +18,14 @@ inline bool staysInsideDelivery(const boost::filesystem::path& path)
     if (path.has_root_path())
         return false;
 
+    // Boost ends the program if it runs out of memory while it compares paths, so it is their texts that are compared.
     std::size_t depth = 0;
     for (const boost::filesystem::path& name : path) {
-        if (name == "..") {
+        if (name.native() == "..") {
             if (depth == 0)
                 return false;
             --depth;
-        } else if (name != ".") {
+        } else if (name.native() != ".") {
             ++depth;
         }
     }
@@ -34,8 +36,9 @@ inline bool staysInsideDelivery(const boost::filesystem::path& path)
 inline bool leadsIntoDelivery(const boost::filesystem::path& path, const boost::filesystem::path& folder)
 {
     using Quarn::DataIO::realPath;
-    const boost::filesystem::path relative = realPath(path).lexically_relative(realPath(folder / "."));
-    return !relative.empty() && staysInsideDelivery(relative);
+    const std::string real = realPath(path).native();
+    const std::string root = realPath(folder / ".").native();
+    return !real.empty() && !root.empty() && (root == "/" || (real + '/').starts_with(root + '/'));
 }
 
 } // namespace Korvel

@@ -8,13 +8,13 @@ namespace Korvel::Metadata {
 /// While one lives, its thread makes objects without drawing random Ids, which costs a system call each.
 class WithoutFreshIds {
 public:
-    WithoutFreshIds() { s_isActive = true; }
-    ~WithoutFreshIds() { s_isActive = false; }
+    WithoutFreshIds() { ++s_count; }
+    ~WithoutFreshIds() { --s_count; }
 
-    static bool isActive() { return s_isActive; }
+    static bool isActive() { return s_count > 0; }
 
 private:
-    static inline thread_local bool s_isActive = false;
+    static inline thread_local unsigned s_count = 0;
 };
 
 /// A new object, made from the arguments and then read from the element.

@@ -139,6 +139,7 @@ TEST_F(SystemFailure, ARegistrationIsWholeOrLeavesNoTrace)
 
     const Package package = appendPackage(*packager, playlistOf({packager->registerTrackFileResource(L"reel.mxf")}));
     packager->packageDelivery();
+    starve(g_newCountdown, 5, [&] { packager->packageDelivery(); });
     EXPECT_EQ(package->packingList().assetCount(), 2u);
 }
 

@@ -25,6 +25,8 @@
 #include <optional>
 #include <utility>
 
+#include <sys/stat.h>
+
 namespace Korvel::Delivery {
 
 using namespace Metadata;
@@ -36,11 +38,17 @@ using SanityCheck::ValidatorRegistry;
 
 namespace {
 
-constexpr std::size_t LONGEST_ROOT_NAME = 256; // as it is logged for every listing
-
 std::wstring join(const std::wstring& folder, const std::wstring& path)
 {
     return toWide(toPath(folder) / toPath(path));
+}
+
+/// The same for all the names of one file. Not every file system numbers its files, but one with hard links does.
+std::string keyOf(const std::wstring& path)
+{
+    if (struct stat status{}; ::stat(toPath(path).c_str(), &status) == 0 && status.st_nlink > 1)
+        return std::to_string(status.st_dev) + ':' + std::to_string(status.st_ino);
+    return identityOf(toPath(path));
 }
 
 struct Location {
@@ -159,7 +167,7 @@ KorvelPtr<InteroperableMasterPackage> DeliveryReader::loadPackage(const AM::Asse
     if (!staysInsideDelivery(toPath(path)))
         KORVEL_THROW(InvalidValue, L"PackingList path '", path, L"' leaves the delivery folder '", m_folder, L"'.");
 
-    KorvelPtr<InteroperableMasterPackage>& package = m_packagesByFile[identityOf(toPath(m_folder) / toPath(path))];
+    KorvelPtr<InteroperableMasterPackage>& package = m_packagesByFile[keyOf(join(m_folder, path))];
     if (package)
         return package;
 
@@ -214,7 +222,7 @@ DOMDocument_ptr DeliveryReader::parseUnlessKnown(XMLFile& file, const Types::UUI
     const xercesc::DOMElement* root = document->getDocumentElement();
     if (!root)
         KORVEL_THROW(InvalidElement, L"Loaded PackingList XML asset with Id '", id, L"' doesn't have a root element.");
-    file.m_rootName = XMLUtils::fromXMLString(root->getLocalName()).substr(0, LONGEST_ROOT_NAME);
+    file.m_rootName = XMLUtils::fromXMLString(root->getLocalName());
     return document;
 }
 
@@ -244,7 +252,7 @@ XMLFile* DeliveryReader::readXMLFile(const Types::UUID& id)
         return nullptr;
     }
 
-    const std::string identity = identityOf(toPath(path));
+    const std::string identity = keyOf(path);
     if (const auto known = m_xmlFiles.find(identity); known != m_xmlFiles.end())
         return &known->second;
 

@@ -98,7 +98,7 @@ bool DocumentFile::isPackedDocument(const PKL::PackingListAsset& asset, const fs
 
 bool DocumentFile::hasPlace() const
 {
-    const bool isLink = Quarn::DataIO::behindLinks(m_path) != m_path;
+    const bool isLink = Quarn::DataIO::behindLinks(m_path).native() != m_path.native();
     return (!isLink || leadsIntoDelivery(m_path, m_folder)) && !isSpecialFile(m_path);
 }
 

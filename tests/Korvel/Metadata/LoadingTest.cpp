@@ -193,6 +193,9 @@ TEST_F(Loading, AnOddDescriptorIsRefusedOrSurvivesSaving)
 {
     const std::string xsi = "'http://www.w3.org/2001/XMLSchema-instance'";
     const std::string xs = "'http://www.w3.org/2001/XMLSchema'";
+    std::string manyNodes;
+    for (int count = 0; count < 110'000; ++count)
+        manyNodes += "<r:E/>";
     const struct {
         std::string m_onList;
         std::string m_onHolder;
@@ -203,6 +206,12 @@ TEST_F(Loading, AnOddDescriptorIsRefusedOrSurvivesSaving)
         {"xmlns:xs=" + xs + " xmlns:q='urn:q'", "", "<r:D xsi:type=' xs:QName '>q:name</r:D>"},
         {"", "xsi:type='EssenceDescriptorBaseType'", "<r:D/>"},
         {"xmlns:i=" + xsi, "i:schemaLocation='a b'", "<r:D xmlns:i='urn:other'/>"},
+        {"xmlns:xs=" + xs, "",
+         "<r:D xsi:type='xs:IDREF'>a</r:D></EssenceDescriptor><EssenceDescriptor>" + ID +
+             "<r:I xsi:type='xs:ID'>a</r:I><r:D/>",
+         "InvalidElement"},
+        {"xmlns:q='urn:&#1;'", "", "<q:D/>", "IOError"},
+        {"", "", "<r:D>" + manyNodes + "</r:D>", "InvalidElement"},
         {"", "", "<r:D><r:E xmlns:q=''/></r:D>", "InvalidElement"},
         {"xmlns:\U00010000=" + xs, "", "<r:D><r:E xsi:type='\U00010000:int'>1</r:E></r:D>", "InvalidElement"},
     };
@@ -218,7 +227,7 @@ TEST_F(Loading, AnOddDescriptorIsRefusedOrSurvivesSaving)
             save(*load("CompositionPlaylist", folder / "first.xml"), folder / "second.xml");
             load("CompositionPlaylist", folder / "second.xml");
         });
-        EXPECT_EQ(failure.substr(0, failure.find(':')), expected) << onHolder << descriptor << failure;
+        EXPECT_EQ(failure.substr(0, failure.find(':')), expected) << onHolder << descriptor.substr(0, 80) << failure;
     }
 }
 

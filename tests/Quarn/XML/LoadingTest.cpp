@@ -234,24 +234,25 @@ TEST_F(XMLLoading, RefusesWhatWouldCostTooMuchAndSaysWhy)
         return "<o:a" + attributes + ">" + content + "</o:a>";
     };
     const std::string prefixes = numbered(" xmlns:p#='u'", 600);
-    const std::string longNamespace = " xmlns:y='" + std::string(2000, 'u') + "'";
+    const std::string longNamespace = " xmlns:y='" + std::string(1000, 'u') + "'";
     const std::pair<std::string, const char*> cases[] = {
         {within(numbered(" a#=''", 2000), ""), "too many attributes"},
-        {numbered("<o:n#/>", 5000), "too many distinct names"},
-        {numbered("<o:a n#=''/>", 5000), "too many distinct names"},
-        {numbered("<p#:a xmlns:p#='u'/>", 5000), "too many distinct names"},
-        {numbered("<o:a xmlns='u#'/>", 5000), "too many distinct names"},
-        {numbered("<o:a xmlns='u#'>" + numbered("<n#/>", 100) + "</o:a>", 100), "too many distinct names"},
+        {numbered("<o:n#/>", 20000), "too many distinct names"},
+        {numbered("<o:a n#=''/>", 20000), "too many distinct names"},
+        {numbered("<p#:a xmlns:p#='u'/>", 20000), "too many distinct names"},
+        {numbered("<o:a xmlns='u#'/>", 20000), "too many distinct names"},
+        {numbered("<o:a xmlns='u#'>" + numbered("<n#/>", 100) + "</o:a>", 200), "too many distinct names"},
         {within(prefixes, within(prefixes, "")), "declarations are in scope"},
         {within(" xmlns:y='" + std::string(3000, 'u') + "'", ""), "a namespace is too long"},
         {repeated("<!---->", 5000), "stand in a row"},
         {within("", repeated("<?p?>x<![CDATA[]]>", 2500)), "stand in a row"},
-        {repeated(repeated("<!---->", 4000) + "<o:a/>", 2), "out of proportion"},
+        {repeated(repeated("<!---->", 2000) + "<o:a/>", 3), "out of proportion"},
         {within(longNamespace, repeated("<y:b/>", 20000)), "out of proportion"},
         {repeated("<o:a>", 250) + repeated("<b/>", 40000) + repeated("</o:a>", 250), "out of proportion"},
     };
     for (const auto& [extension, reason] : cases)
         expectRefused(list(extension + "<n>1</n>"), reason);
+    EXPECT_FALSE(parse(withDTD("<!ATTLIST b " + std::string(100, 'a') + " CDATA ''>", repeated("<b/>", 10000))));
     expectRefused(withDTD(entityLadder(500, 1, "x"), within("", repeated("&e500;", 10))), "entity expansions");
 
     for (const std::string& extension : {numbered("<o:n#/>", 1000), repeated(within(prefixes, ""), 3),
@@ -259,9 +260,9 @@ TEST_F(XMLLoading, RefusesWhatWouldCostTooMuchAndSaysWhy)
         EXPECT_TRUE(parse(list(extension + "<n>1</n>"), LIST));
 }
 
-TEST_F(XMLLoading, ALongDocumentMayHaveNodesInProportion)
+TEST_F(XMLLoading, SetsNoLimitToOrdinaryNodes)
 {
-    EXPECT_TRUE(parse(list(repeated("<o:element>text</o:element>", 200'000) + "<n>1</n>")));
+    EXPECT_TRUE(parse(list(repeated("<o:f n='1'/>", 200'000) + "<n>1</n>")));
 }
 
 TEST_F(XMLLoading, TheSchemasDecideWhateverTheDTDSays)

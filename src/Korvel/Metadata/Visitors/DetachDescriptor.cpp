@@ -1,6 +1,8 @@
 #include "DetachDescriptor.h"
 
+#include <Korvel/Namespaces.h>
 #include <Korvel/Throw.h>
+#include <Quarn/XML/ParseLimits.h>
 #include <Quarn/XML/XMLUtils.h>
 #include <Quarn/XML/XercesFailure.h>
 
@@ -68,15 +70,51 @@ std::u16string declarationFor(std::u16string qualifiedName)
 void collectNamesInValues(const DOMElement& element, Declarations& needed)
 {
     if (const DOMAttr* type = element.getAttributeNodeNS(SchemaSymbols::fgURI_XSI, u"type")) {
+        const auto names = [&](const XMLCh* name) { return XMLString::patternMatch(type->getValue(), name) >= 0; };
+        if (names(u"IDREF") || names(u"ENTIT"))
+            KORVEL_THROW(InvalidElement, L"A value of type '", fromXMLString(type->getValue()),
+                         L"' in an EssenceDescriptor would lose what it refers to.");
         needed.insert(declarationFor(type->getValue()));
-        if (!element.getFirstElementChild() && XMLString::patternMatch(type->getValue(), u"QName") >= 0)
+        if (names(u"QName") && !element.getFirstElementChild())
             needed.insert(declarationFor(element.getTextContent()));
     }
     for (const DOMElement* child = element.getFirstElementChild(); child; child = child->getNextElementSibling())
         collectNamesInValues(*child, needed);
 }
 
+struct Extent {
+    std::uint64_t m_nodes = 0; // other than texts
+    std::uint64_t m_characters = 0;
+};
+
+void measure(const DOMNode& node, Extent& extent)
+{
+    if (node.getNodeType() != DOMNode::TEXT_NODE) {
+        ++extent.m_nodes;
+        extent.m_characters += XMLString::stringLen(node.getLocalName());
+    }
+    if (node.getNodeType() != DOMNode::ELEMENT_NODE) {
+        extent.m_characters += XMLString::stringLen(node.getNodeValue());
+        return;
+    }
+    const DOMNamedNodeMap& attributes = *node.getAttributes();
+    for (XMLSize_t i = 0; i < attributes.getLength(); ++i)
+        measure(*attributes.item(i), extent);
+    for (const DOMNode* child = node.getFirstChild(); child; child = child->getNextSibling())
+        measure(*child, extent);
+}
+
 } // namespace
+
+void limitDescriptors(const DOMElement& list)
+{
+    using namespace Quarn::XML::ParseLimits;
+    Extent extent;
+    measure(list, extent);
+    if (extent.m_nodes > std::max(FREE_DESCRIPTOR_NODES, extent.m_characters / CHARACTERS_PER_DESCRIPTOR_NODE))
+        KORVEL_THROW(InvalidElement, L"The EssenceDescriptorList has ", extent.m_nodes,
+                     L" nodes, which is out of proportion to its size.");
+}
 
 Quarn::XML::DOMDocument_ptr detachDescriptor(const DOMElement& holder)
 try {
@@ -85,6 +123,11 @@ try {
                    "essenceDescriptorNode != nullptr && "
                    "XMLUtils::fromXMLString (essenceDescriptorNode -> getNodeName ()) != XML_ID (Id)",
                    L"Failed to locate descriptor node in the EssenceDescriptor XML node.");
+
+    if (fromXMLString(source->getNamespaceURI()) == CPL_NAMESPACE_URI_2067_3_2016 &&
+        fromXMLString(holder.getNamespaceURI()) == CPL_NAMESPACE_URI_2067_3_2013)
+        KORVEL_THROW(InvalidElement,
+                     L"An EssenceDescriptor cannot be in the namespace in which playlists are written.");
 
     auto document = Quarn::XML::XMLManager::createDocument();
     DOMElement* descriptor = importInto(*document, *source);

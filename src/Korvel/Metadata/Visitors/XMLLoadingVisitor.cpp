@@ -145,6 +145,8 @@ void XMLLoadingVisitor::visit(CompositionPlaylist& playlist)
     in.required(L"ContentTitle", playlist, &CompositionPlaylist::setContentTitle);
     in.optional(L"ContentKind", playlist, &CompositionPlaylist::setContentKind);
     in.optionalList(L"ContentVersionList", playlist, &CompositionPlaylist::appendContentVersion);
+    if (const auto* descriptors = in.find(L"EssenceDescriptorList"))
+        limitDescriptors(*descriptors);
     in.optionalList(L"EssenceDescriptorList", playlist, &CompositionPlaylist::appendEssenceDescriptor);
     in.optional(L"CompositionTimecode", playlist, &CompositionPlaylist::setCompositionTimecode);
     in.required(L"EditRate", playlist, &CompositionPlaylist::setEditRate);

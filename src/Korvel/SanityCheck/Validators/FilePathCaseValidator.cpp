@@ -30,6 +30,8 @@ bool read(const BufferHolder& bytes, Metadata::AM::AssetMap& assetMap)
         Metadata::Visitors::XMLLoadingVisitor visitor(*document->getDocumentElement());
         assetMap.accept(visitor);
         return true;
+    } catch (const std::bad_alloc&) {
+        throw; // or a repair would be missed
     } catch (const std::exception&) {
         KORVEL_LOG(WARN,
                    L"Failed to load AssetMap contents for validation in FilePathCaseValidator. Skipping validation.");

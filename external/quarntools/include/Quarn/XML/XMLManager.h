@@ -29,7 +29,7 @@ using DOMDocument_ptr = std::shared_ptr<xercesc::DOMDocument>;
 ///
 /// Nothing that a document or a schema names is ever opened: schemas come from the given set alone. A reference to an
 /// external or a parameter entity is a parse error. So is passing one of the limits that keep a small document from
-/// costing much, such as 256 levels or 4096 distinct names; the log says which. Documents are saved in UTF-8.
+/// costing much, such as 256 levels or 1024 attributes; the log says which. Documents are saved in UTF-8.
 class KORVEL_API XMLManager {
 public:
     /// A document without a root element.

@@ -151,7 +151,7 @@ void replaceFile(const std::string& path, const ContentWriter& writeContent)
     const std::optional<Status> old = statusOf(path);
     const fs::path target = behindLinks(path);
     boost::system::error_code ignored;
-    if (old && (!S_ISREG(old->st_mode) || (target != path && !fs::equivalent(target, path, ignored)))) {
+    if (old && (!S_ISREG(old->st_mode) || (target.native() != path && !fs::equivalent(target, path, ignored)))) {
         OpenFile file(path, O_WRONLY | O_TRUNC);
         writeContent(file);
         return file.close();

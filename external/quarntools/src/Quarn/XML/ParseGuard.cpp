@@ -1,11 +1,10 @@
 #include "ParseGuard.h"
 
-#include "ParseLimits.h"
-
 #include <Quarn/XML/UTF16.h>
 
 #include <xercesc/dom/DOMException.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
+#include <xercesc/util/XMLChar.hpp>
 
 #include <algorithm>
 #include <string_view>
@@ -58,21 +57,19 @@ void ParseGuard::enterElement(const XMLCh* name, unsigned uriId, const RefVector
 {
     m_commentsInARow = 0;
     m_prefixesInScope.push_back(m_prefixesInScope.empty() ? 0 : m_prefixesInScope.back());
-    limit(m_prefixesInScope.size(), DEPTH, L"elements are nested deeper than allowed");
-    limit(attributeCount, ATTRIBUTES, L"an element has too many attributes");
+    countName(name, uriId);
+    addWeight(attributeCount * excess(ATTRIBUTES, attributeCount));
 
     for (XMLSize_t index = 0; index < attributeCount; ++index) {
         const XMLAttr& attribute = *attributes.elementAt(index);
-        if (isDeclaration(attribute)) {
-            limit(++m_prefixesInScope.back(), PREFIXES_IN_SCOPE, L"too many namespace declarations are in scope");
-            limit(XMLString::stringLen(attribute.getValue()), NAMESPACE_LENGTH, L"a namespace is too long");
-            countName(attribute.getValue(), m_scanner.getEmptyNamespaceId());
-        }
-        addNode(countName(attribute.getQName(), attribute.getURIId()) + attributeCount);
-        if (m_declarations > 0) // then its value may have come from the DTD
-            addWeight(DTD_CHARACTER_WEIGHT * XMLString::stringLen(attribute.getValue()));
+        countName(attribute.getQName(), attribute.getURIId());
+        if (isDeclaration(attribute))
+            declarePrefix(attribute.getValue());
+        if (m_declarations > 0) // then it may have come from the DTD
+            addWeight(DTD_CHARACTER_WEIGHT *
+                      (XMLString::stringLen(attribute.getQName()) + XMLString::stringLen(attribute.getValue())));
     }
-    addNode(countName(name, uriId) + m_declarations);
+    addWeight((1 + attributeCount) * weightOfNode());
 }
 
 void ParseGuard::leaveElement()
@@ -81,11 +78,7 @@ void ParseGuard::leaveElement()
     m_prefixesInScope.pop_back();
 }
 
-void ParseGuard::meetComment()
-{
-    limit(++m_commentsInARow, COMMENTS_IN_A_ROW, L"too many comments, instructions or CDATA sections stand in a row");
-    addNode(LEVEL_WEIGHT * m_commentsInARow);
-}
+void ParseGuard::meetComment() { addWeight(weightOfNode() + excess(COMMENTS_IN_A_ROW, ++m_commentsInARow)); }
 
 void ParseGuard::enterEntity(const XMLEntityDecl& entity) { addWeight(DTD_CHARACTER_WEIGHT * entity.getValueLen()); }
 
@@ -105,37 +98,48 @@ void ParseGuard::refuse(const std::wstring& reason) const
     throw Refusal{{toUTF16(reason.c_str()).c_str(), *m_scanner.getLocator()}};
 }
 
-void ParseGuard::limit(std::size_t count, std::size_t most, const wchar_t* finding) const
+/// Refuses a count that is past the limit.
+std::uint64_t ParseGuard::excess(const Limit& limit, std::uint64_t count) const
 {
-    if (count > most)
-        refuse(compose(finding, L"; the limit is ", most));
+    if (count > limit.m_most)
+        refuse(compose(limit.m_finding, L"; the limit is ", limit.m_most));
+    return limit.excess(count);
 }
 
-void ParseGuard::countDeclaration() { limit(++m_declarations, DTD_DECLARATIONS, L"the DTD has too many declarations"); }
+void ParseGuard::countDeclaration() { addWeight(excess(DTD_DECLARATIONS, ++m_declarations)); }
 
-/// Returns the length of the name's namespace.
-std::size_t ParseGuard::countName(const XMLCh* name, unsigned uriId)
+void ParseGuard::countName(const XMLCh* name, unsigned uriId)
 {
-    m_key.assign(name).push_back(static_cast<char16_t>(uriId));
-    const auto [known, isNew] = m_names.try_emplace(m_key);
-    if (isNew) {
-        limit(m_names.size(), DISTINCT_NAMES, L"there are too many distinct names and namespaces");
-        known->second = XMLString::stringLen(m_scanner.getURIText(uriId));
-    }
-    return known->second;
+    m_key.assign(name);
+    m_longestName = std::max(m_longestName, m_key.size());
+    m_key.push_back(static_cast<char16_t>(uriId));
+    m_names.insert(m_key);
 }
 
-void ParseGuard::addNode(std::uint64_t extraWeight)
+void ParseGuard::declarePrefix(const XMLCh* uri)
 {
-    addWeight(NODE_WEIGHT + LEVEL_WEIGHT * m_prefixesInScope.size() + extraWeight);
+    ++m_prefixesInScope.back();
+    countName(uri, m_scanner.getEmptyNamespaceId());
+
+    // XML 1.1 allows these, and Xerces would copy them unchecked into any document that needs the declaration.
+    const auto isForbidden = [](char16_t unit) { return unit < u' ' && !XMLChar1_0::isWhitespace(unit); };
+    if (std::ranges::any_of(std::u16string_view(uri), isForbidden))
+        refuse(L"a namespace holds a control character");
+}
+
+std::uint64_t ParseGuard::weightOfNode() const
+{
+    const std::size_t prefixes = m_prefixesInScope.empty() ? 0 : m_prefixesInScope.back();
+    return excess(DEPTH, m_prefixesInScope.size()) + excess(PREFIXES_IN_SCOPE, prefixes) +
+           excess(NAME_LENGTH, m_longestName) + excess(DISTINCT_NAMES, m_names.size()) / NAMES_PER_WEIGHT +
+           excess(DTD_DECLARATIONS, m_declarations);
 }
 
 void ParseGuard::addWeight(std::uint64_t weight)
 {
     m_weight += weight;
-    if (m_weight > std::max(FREE_WEIGHT, WEIGHT_PER_BYTE * m_source.count()))
-        refuse(
-            L"the number and depth of the nodes, or what the DTD adds, are out of proportion to the document's size");
+    if (m_weight > allowedWeight(m_source.count()))
+        refuse(L"the document's depth, names, attributes, comments or DTD are out of proportion to its size");
 }
 
 void ParseGuard::doctypeDecl(const DTDElementDecl& root, const XMLCh* publicId, const XMLCh* systemId,

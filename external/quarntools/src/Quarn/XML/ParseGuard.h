@@ -2,6 +2,8 @@
 
 #include "InputSources.h"
 
+#include <Quarn/XML/ParseLimits.h>
+
 #include <xercesc/framework/XMLAttr.hpp>
 #include <xercesc/internal/XMLScanner.hpp>
 #include <xercesc/sax/ErrorHandler.hpp>
@@ -12,7 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace Quarn::XML {
@@ -46,10 +48,11 @@ public:
 
 private:
     [[noreturn]] void refuse(const std::wstring& reason) const;
-    void limit(std::size_t count, std::size_t most, const wchar_t* finding) const;
+    std::uint64_t excess(const ParseLimits::Limit& limit, std::uint64_t count) const;
     void countDeclaration();
-    std::size_t countName(const XMLCh* name, unsigned uriId);
-    void addNode(std::uint64_t extraWeight);
+    void countName(const XMLCh* name, unsigned uriId);
+    void declarePrefix(const XMLCh* uri);
+    std::uint64_t weightOfNode() const;
     void addWeight(std::uint64_t weight);
 
     void doctypeDecl(const xercesc::DTDElementDecl& root, const XMLCh* publicId, const XMLCh* systemId,
@@ -77,9 +80,10 @@ private:
     xercesc::DocTypeHandler* m_parser;
     xercesc::SecurityManager m_expansionLimit;
     std::vector<xercesc::XMLEntityDecl*> m_internalEntities;
-    std::unordered_map<std::u16string, std::size_t> m_names; // with the length of their namespace
-    std::u16string m_key;                                    // of the latest name; its storage is used again
-    std::vector<std::size_t> m_prefixesInScope;              // at each open element
+    std::unordered_set<std::u16string> m_names;
+    std::u16string m_key;                       // of the latest name; its storage is used again
+    std::vector<std::size_t> m_prefixesInScope; // at each open element
+    std::size_t m_longestName = 0;
     std::uint64_t m_weight = 0;
     std::size_t m_commentsInARow = 0;
     std::size_t m_declarations = 0;

@@ -43,19 +43,22 @@ public:
 
 SchemaSet::Loan SchemaSet::borrow(const std::vector<XMLSchemaDescriptor>& descriptors)
 {
+    const GiveBack giveBack{std::uncaught_exceptions()};
     std::unique_lock lock(g_idleSetsMutex);
-    const auto idle = std::find_if(g_idleSets.begin(), g_idleSets.end(),
-                                   [&](const SchemaSet* set) { return set && set->matches(descriptors); });
+    const auto idle = std::find_if(g_idleSets.begin(), g_idleSets.end(), [&](const SchemaSet* set) {
+        return set && !set->m_isSpoiled && set->matches(descriptors);
+    });
     if (idle != g_idleSets.end())
-        return Loan(std::exchange(*idle, nullptr));
+        return Loan(std::exchange(*idle, nullptr), giveBack);
     lock.unlock();
-    return Loan(new SchemaSet(descriptors));
+    return Loan(new SchemaSet(descriptors), giveBack);
 }
 
 void SchemaSet::GiveBack::operator()(SchemaSet* set) const
 {
-    // An exception may have left one of its patterns half made.
-    if (!set->m_followedHint && std::uncaught_exceptions() == 0 && set->learnedCharacters() < MAX_LEARNED_CHARACTERS) {
+    // An exception may have left a pattern half made. The set is only put away, as destroying it needs memory.
+    set->m_isSpoiled = std::uncaught_exceptions() > m_exceptionsBefore;
+    if (set->m_isSpoiled || (!set->m_followedHint && set->learnedCharacters() < MAX_LEARNED_CHARACTERS)) {
         // The others move back as far as the first gap. If there is none, the oldest falls out.
         const std::lock_guard lock(g_idleSetsMutex);
         for (auto place = g_idleSets.begin(); set && place != g_idleSets.end(); ++place)

@@ -21,6 +21,8 @@ class SchemaSet : public xercesc::XMLEntityResolver, private xercesc::ErrorHandl
 public:
     struct GiveBack {
         void operator()(SchemaSet* set) const;
+
+        int m_exceptionsBefore;
     };
     using Loan = std::unique_ptr<SchemaSet, GiveBack>;
 
@@ -71,6 +73,7 @@ private:
     xercesc::XMLGrammarPoolImpl m_grammars;
     unsigned m_ownStringCount = 0;
     bool m_followedHint = false;
+    bool m_isSpoiled = false;
 };
 
 } // namespace Quarn::XML
