@@ -40,7 +40,7 @@ constexpr std::uint64_t EXPANSIONS_IF_NESTED = 2000;
 constexpr std::uint64_t EXPANDED_CHARACTERS = 1 << 23; // if every entity were as long as the longest
 
 // A playlist's descriptors are also copied and printed. They may have this many nodes, or else must have so many
-// characters of names and text for each; real ones have 30.
+// characters of names and text for each; real ones have 16 or more.
 constexpr std::uint64_t FREE_DESCRIPTOR_NODES = 100'000;
 constexpr std::uint64_t CHARACTERS_PER_DESCRIPTOR_NODE = 8;
 

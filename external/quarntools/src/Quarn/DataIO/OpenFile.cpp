@@ -177,8 +177,13 @@ void copyFile(const std::string& from, const std::string& to, bool overwrite)
     OpenFile target(to, O_WRONLY | O_CREAT | (overwrite ? O_TRUNC : O_EXCL), 0600);
     setMode(target, status.st_mode);
     std::vector<unsigned char> block(COPY_BLOCK_SIZE);
-    for (std::uint64_t offset = 0; const std::size_t count = source.readAt(offset, block); offset += count)
+    for (std::uint64_t offset = 0;;) {
+        const std::size_t count = source.readAt(offset, block);
+        if (count == 0)
+            break;
         target.write({block.data(), count});
+        offset += count;
+    }
     target.close();
 }
 
