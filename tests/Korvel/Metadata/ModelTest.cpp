@@ -57,9 +57,6 @@ TEST_F(Model, RefusesWhatNoDocumentCanHold)
          "IndexOutOfBounds: Requested to append empty"},
         {FAILURE_OF(segment.appendSequence(new Sequence(SequenceType::MARKER, {}))),
          "InvalidValue: m_impl -> m_sequences.empty ()"},
-        {FAILURE_OF(BaseResource(1).setRepeatCount(0)),
-         "InvalidValue: Cannot set repeatCount value to '0' as it is defined as a positive (non-zero) integer by Section "
-         "6.11 @ SMPTE ST 2067-3:2016."},
         {FAILURE_OF(TrackFileResource().setHash(nullptr, 20)), "InvalidValue: hashBufferSize > 0 && hashBuffer"},
         {FAILURE_OF(PackingListAsset().setHash(&byte, 0)), "InvalidValue: hashBufferSize > 0: Cannot set"},
         {FAILURE_OF(ContentMaturityRating(L"agency", nullptr)), "InvalidValue: cstr != nullptr"},
@@ -69,6 +66,9 @@ TEST_F(Model, RefusesWhatNoDocumentCanHold)
         {FAILURE_OF(ContentKind(StandardContentKind{14})), "InvalidValue: Unknown enumeration entry '14' received"}};
     for (const auto& [failure, start] : cases)
         EXPECT_THAT(failure, StartsWith(start));
+    EXPECT_EQ(FAILURE_OF(BaseResource(1).setRepeatCount(0)),
+              "InvalidValue: Cannot set repeatCount value to '0' as it is defined as a positive (non-zero) integer by "
+              "Section 6.11 @ SMPTE ST 2067-3:2016.");
 }
 
 TEST_F(Model, AnAssetMapKnowsItsAssetsByTheIdTheyWereAppendedWith)
