@@ -43,5 +43,6 @@ constexpr std::uint64_t EXPANDED_CHARACTERS = 1 << 23; // if every entity were a
 // characters of names and text for each; real ones have 16 or more.
 constexpr std::uint64_t FREE_DESCRIPTOR_NODES = 100'000;
 constexpr std::uint64_t CHARACTERS_PER_DESCRIPTOR_NODE = 8;
+constexpr std::uint64_t NODES_PER_DESCRIPTOR = 64; // for the document of its own that each becomes
 
 } // namespace Quarn::XML::ParseLimits

@@ -173,17 +173,20 @@ TEST_F(Loading, NamesWhatIsWrong)
 
 TEST_F(Loading, ADescriptorStandsAloneWhereverItsPrefixesWereDeclared)
 {
-    const auto source =
-        parse("<List xmlns:a='urn:a' xmlns:t='urn:t' xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance'>"
-              "<Holder xmlns:b='urn:outer' xmlns:c='urn:c' note='outer' kept='yes'>" +
-              ID + "<a:D xmlns:b='urn:inner' note='inner'><b:X xsi:type='t:T'>1</b:X><c:Y/></a:D></Holder></List>");
+    const auto source = parse(
+        "<List xmlns:a='urn:a' xmlns:e='urn:e' xmlns:t='urn:t' xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance'>"
+        "<Holder xmlns:b='urn:outer' xmlns:c='urn:c' note='outer' kept='yes'>" +
+        ID +
+        "<a:D xmlns:b='urn:inner' note='inner'><b:X xsi:type='t:T'>1</b:X><c:Y/><e:Z/><e:Z/></a:D></Holder></List>");
     EssenceDescriptor descriptor;
     Visitors::XMLLoadingVisitor visitor(*source->getDocumentElement()->getFirstElementChild());
     descriptor.accept(visitor);
 
     const EssenceDescriptor reparsed(descriptor.xmlBuffer(), descriptor.xmlBufferSize());
     const DOMElement& element = *reparsed.impl().essenceDescriptorNode();
-    EXPECT_EQ(outline(element), L"{urn:a}D({urn:inner}X(1)\n{urn:c}Y()\n)\n");
+    EXPECT_EQ(outline(element), L"{urn:a}D({urn:inner}X(1)\n{urn:c}Y()\n{urn:e}Z()\n{urn:e}Z()\n)\n");
+    const std::string bytes(reinterpret_cast<const char*>(descriptor.xmlBuffer()), descriptor.xmlBufferSize());
+    EXPECT_EQ(bytes.find("urn:e"), bytes.rfind("urn:e")) << "declared on each element that uses it";
     EXPECT_EQ(fromXMLString(element.getAttribute(u"note")), L"inner");
     EXPECT_EQ(fromXMLString(element.getAttribute(u"kept")), L"yes");
     EXPECT_EQ(fromXMLString(element.getFirstElementChild()->lookupNamespaceURI(u"t")), L"urn:t");
@@ -196,6 +199,9 @@ TEST_F(Loading, AnOddDescriptorIsRefusedOrSurvivesSaving)
     std::string manyNodes;
     for (int count = 0; count < 110'000; ++count)
         manyNodes += "<r:E/>";
+    std::string manyDescriptors;
+    for (int count = 0; count < 1000; ++count)
+        manyDescriptors += "<r:D/></EssenceDescriptor><EssenceDescriptor>" + ID;
     const struct {
         std::string m_onList;
         std::string m_onHolder;
@@ -212,6 +218,8 @@ TEST_F(Loading, AnOddDescriptorIsRefusedOrSurvivesSaving)
          "InvalidElement"},
         {"xmlns:q='urn:&#1;'", "", "<q:D/>", "IOError"},
         {"", "", "<r:D>" + manyNodes + "</r:D>", "InvalidElement"},
+        {"", "", manyDescriptors + "<r:D/>"},
+        {"", "", manyDescriptors + manyDescriptors + "<r:D/>", "InvalidElement"},
         {"", "", "<r:D><r:E xmlns:q=''/></r:D>", "InvalidElement"},
         {"xmlns:\U00010000=" + xs, "", "<r:D><r:E xsi:type='\U00010000:int'>1</r:E></r:D>", "InvalidElement"},
     };

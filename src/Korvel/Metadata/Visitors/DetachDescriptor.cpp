@@ -11,6 +11,7 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace Korvel::Metadata::Visitors {
 
@@ -19,8 +20,8 @@ using namespace xercesc;
 
 namespace {
 
-/// Qualified names of namespace declarations, such as "xmlns:r".
-using Declarations = std::set<std::u16string, std::less<>>;
+/// The prefixes whose declarations a descriptor needs; the empty one stands for the default namespace.
+using Prefixes = std::set<std::u16string, std::less<>>;
 
 /// Null if Xerces refuses the node, as it does for names that only XML 1.1 allows.
 template <typename Node>
@@ -59,27 +60,49 @@ bool suits(const DOMAttr& attribute, const DOMElement& descriptor)
     return !declaration || XMLString::equals(declaration->getValue(), uri);
 }
 
-std::u16string declarationFor(std::u16string qualifiedName)
+bool declares(const DOMAttr& attribute, const Prefixes& needed)
+{
+    if (XMLString::equals(attribute.getName(), XMLUni::fgXMLNSString))
+        return needed.contains(u"");
+    return XMLString::equals(attribute.getPrefix(), XMLUni::fgXMLNSString) &&
+           needed.contains(std::u16string_view(attribute.getLocalName()));
+}
+
+void needPrefix(std::u16string_view prefix, Prefixes& needed)
+{
+    if (prefix != XMLUni::fgXMLString && prefix != XMLUni::fgXMLNSString && !needed.contains(prefix))
+        needed.emplace(prefix);
+}
+
+void needPrefixOf(std::u16string qualifiedName, Prefixes& needed)
 {
     std::erase_if(qualifiedName, [](char16_t unit) { return unit <= u' '; });
     const std::size_t colon = qualifiedName.find(u':');
-    return colon == qualifiedName.npos ? u"xmlns" : u"xmlns:" + qualifiedName.substr(0, colon);
+    needPrefix(colon == qualifiedName.npos ? u"" : std::u16string_view(qualifiedName).substr(0, colon), needed);
 }
 
-/// Saving declares the namespaces of elements and attributes, but not those of the names that stand in values.
-void collectNamesInValues(const DOMElement& element, Declarations& needed)
+/// Saving declares a namespace that an element does not inherit on that element, and so on each of many siblings;
+/// nor does it declare those of the names that stand in values.
+void collectPrefixes(const DOMElement& element, Prefixes& needed)
 {
+    if (element.getNamespaceURI())
+        needPrefix(element.getPrefix() ? element.getPrefix() : u"", needed);
+    const DOMNamedNodeMap& attributes = *element.getAttributes();
+    for (XMLSize_t i = 0; i < attributes.getLength(); ++i)
+        if (const XMLCh* prefix = attributes.item(i)->getPrefix())
+            needPrefix(prefix, needed);
+
     if (const DOMAttr* type = element.getAttributeNodeNS(SchemaSymbols::fgURI_XSI, u"type")) {
         const auto names = [&](const XMLCh* name) { return XMLString::patternMatch(type->getValue(), name) >= 0; };
         if (names(u"IDREF") || names(u"ENTIT"))
             KORVEL_THROW(InvalidElement, L"A value of type '", fromXMLString(type->getValue()),
                          L"' in an EssenceDescriptor would lose what it refers to.");
-        needed.insert(declarationFor(type->getValue()));
+        needPrefixOf(type->getValue(), needed);
         if (names(u"QName") && !element.getFirstElementChild())
-            needed.insert(declarationFor(element.getTextContent()));
+            needPrefixOf(element.getTextContent(), needed);
     }
     for (const DOMElement* child = element.getFirstElementChild(); child; child = child->getNextElementSibling())
-        collectNamesInValues(*child, needed);
+        collectPrefixes(*child, needed);
 }
 
 struct Extent {
@@ -111,9 +134,11 @@ void limitDescriptors(const DOMElement& list)
     using namespace Quarn::XML::ParseLimits;
     Extent extent;
     measure(list, extent);
-    if (extent.m_nodes > std::max(FREE_DESCRIPTOR_NODES, extent.m_characters / CHARACTERS_PER_DESCRIPTOR_NODE))
-        KORVEL_THROW(InvalidElement, L"The EssenceDescriptorList has ", extent.m_nodes,
-                     L" nodes, which is out of proportion to its size.");
+    const std::uint64_t descriptors = list.getChildElementCount();
+    if (extent.m_nodes + NODES_PER_DESCRIPTOR * descriptors >
+        std::max(FREE_DESCRIPTOR_NODES, extent.m_characters / CHARACTERS_PER_DESCRIPTOR_NODE))
+        KORVEL_THROW(InvalidElement, L"The EssenceDescriptorList has ", descriptors, L" descriptors and ",
+                     extent.m_nodes, L" nodes, which is out of proportion to its size.");
 }
 
 Quarn::XML::DOMDocument_ptr detachDescriptor(const DOMElement& holder)
@@ -137,10 +162,10 @@ try {
     document->appendChild(descriptor);
     inheritAttributes(holder, *descriptor, [&](const DOMAttr& attribute) { return suits(attribute, *source); });
 
-    Declarations needed;
-    collectNamesInValues(*descriptor, needed);
+    Prefixes needed;
+    collectPrefixes(*descriptor, needed);
     for (const DOMNode* above = holder.getParentNode(); above && !needed.empty(); above = above->getParentNode())
-        inheritAttributes(*above, *descriptor, [&](const DOMAttr& given) { return needed.contains(given.getName()); });
+        inheritAttributes(*above, *descriptor, [&](const DOMAttr& given) { return declares(given, needed); });
     return document;
 } catch (...) {
     Quarn::XML::rethrowXercesFailure();
