@@ -12,17 +12,24 @@ struct Limit {
     std::uint64_t m_usual;
     std::uint64_t m_most;
     const wchar_t* m_finding;
+    const wchar_t* m_weighed; // what weighs, where the whole is out of proportion
 
     constexpr std::uint64_t excess(std::uint64_t count) const { return std::max(count, m_usual) - m_usual; }
 };
 
-constexpr Limit DEPTH{16, 256, L"elements are nested deeper than allowed"};
-constexpr Limit ATTRIBUTES{32, 1024, L"an element has too many attributes"};
-constexpr Limit DISTINCT_NAMES{2048, 12288, L"there are too many distinct names and namespaces"};
-constexpr Limit NAME_LENGTH{128, 1024, L"a name or a namespace is too long"};
-constexpr Limit PREFIXES_IN_SCOPE{1024, 1024, L"too many namespace declarations are in scope"};
-constexpr Limit COMMENTS_IN_A_ROW{16, 2048, L"too many comments, instructions or CDATA sections stand in a row"};
-constexpr Limit DTD_DECLARATIONS{0, 512, L"the DTD has too many declarations"};
+constexpr Limit DEPTH{16, 256, L"elements are nested deeper than allowed", L"the depth of its elements"};
+constexpr Limit ATTRIBUTES{32, 1024, L"an element has too many attributes", L"the attributes of its elements"};
+constexpr Limit DISTINCT_NAMES{2048, 12288, L"there are too many distinct names and namespaces",
+                               L"the number of its names and namespaces"};
+constexpr Limit NAME_LENGTH{128, 1024, L"a name or a namespace is too long", L"the length of its names and namespaces"};
+constexpr Limit PREFIXES_IN_SCOPE{1024, 1024, L"too many namespace declarations are in scope",
+                                  L"its declarations in scope"};
+constexpr Limit COMMENTS_IN_A_ROW{16, 2048, L"too many comments, instructions or CDATA sections stand in a row",
+                                  L"its runs of comments, instructions or CDATA sections"};
+constexpr Limit DTD_DECLARATIONS{0, 512, L"the DTD has too many declarations", L"its DTD"};
+
+constexpr const Limit* WEIGHED[] = {
+    &DEPTH, &ATTRIBUTES, &DISTINCT_NAMES, &NAME_LENGTH, &PREFIXES_IN_SCOPE, &COMMENTS_IN_A_ROW, &DTD_DECLARATIONS};
 
 // What keeps to each limit can still add up. So each node weighs what is beyond the usual where it stands, and the
 // whole must be in proportion to the bytes. A real document weighs nothing, however long it is.

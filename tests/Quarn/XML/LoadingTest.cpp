@@ -217,8 +217,8 @@ TEST_F(XMLLoading, RefusesExpansionOutOfProportion)
     const std::string largeEntity = "<!ENTITY e '" + large + "'>";
     expectRefused(withDTD(entityLadder(9, 10, ""), "<o:a>&e9;</o:a>"), "entity expansions");
     expectRefused(withDTD(entityLadder(9, 10, large), "<o:a x='&e9;'/>"), "entity expansions");
-    expectRefused(withDTD(largeEntity, "<o:a>" + repeated("&e;", 100) + "</o:a>"), "out of proportion");
-    expectRefused(withDTD(largeEntity, repeated("<o:a x='&e;'/>", 100)), "out of proportion");
+    expectRefused(withDTD(largeEntity, "<o:a>" + repeated("&e;", 100) + "</o:a>"), "most of all in its DTD");
+    expectRefused(withDTD(largeEntity, repeated("<o:a x='&e;'/>", 100)), "most of all in its DTD");
     expectRefused(withDTD(entityLadder(9, 10, "x") + "<!ATTLIST o:a x CDATA '&e9;'>", ""), "entity");
     expectRefused(withDTD(entityLadder(9, 10, " ", true) + "%e9;", ""), "parameter entities");
     expectRefused(withDTD(entityLadder(9999, 1, "x"), "<o:a>&e9999;</o:a>"), "too many");
@@ -246,9 +246,11 @@ TEST_F(XMLLoading, RefusesWhatWouldCostTooMuchAndSaysWhy)
         {within(" xmlns:y='" + std::string(3000, 'u') + "'", ""), "a namespace is too long"},
         {repeated("<!---->", 5000), "stand in a row"},
         {within("", repeated("<?p?>x<![CDATA[]]>", 2500)), "stand in a row"},
-        {repeated(repeated("<!---->", 2000) + "<o:a/>", 3), "out of proportion"},
-        {within(longNamespace, repeated("<y:b/>", 20000)), "out of proportion"},
-        {repeated("<o:a>", 250) + repeated("<b/>", 40000) + repeated("</o:a>", 250), "out of proportion"},
+        {repeated(repeated("<!---->", 2000) + "<o:a/>", 3), "most of all in its runs of comments"},
+        {within(longNamespace, repeated("<y:b/>", 20000)), "most of all in the length of its names"},
+        {repeated("<o:a>", 250) + repeated("<b/>", 40000) + repeated("</o:a>", 250), "most of all in the depth"},
+        {repeated(within(numbered(" a#=''", 1000), ""), 200), "most of all in the attributes"},
+        {numbered("<o:n#/>", 10000) + repeated("<o:a/>", 200000), "most of all in the number of its names"},
     };
     for (const auto& [extension, reason] : cases)
         expectRefused(list(extension + "<n>1</n>"), reason);

@@ -58,7 +58,7 @@ void ParseGuard::enterElement(const XMLCh* name, unsigned uriId, const RefVector
     m_commentsInARow = 0;
     m_prefixesInScope.push_back(m_prefixesInScope.empty() ? 0 : m_prefixesInScope.back());
     countName(name, uriId);
-    addWeight(attributeCount * excess(ATTRIBUTES, attributeCount));
+    addWeight(ATTRIBUTES, attributeCount * excess(ATTRIBUTES, attributeCount));
 
     for (XMLSize_t index = 0; index < attributeCount; ++index) {
         const XMLAttr& attribute = *attributes.elementAt(index);
@@ -66,10 +66,10 @@ void ParseGuard::enterElement(const XMLCh* name, unsigned uriId, const RefVector
         if (isDeclaration(attribute))
             declarePrefix(attribute.getValue());
         if (m_declarations > 0) // then it may have come from the DTD
-            addWeight(DTD_CHARACTER_WEIGHT *
-                      (XMLString::stringLen(attribute.getQName()) + XMLString::stringLen(attribute.getValue())));
+            addWeight(DTD_DECLARATIONS, DTD_CHARACTER_WEIGHT * (XMLString::stringLen(attribute.getQName()) +
+                                                                XMLString::stringLen(attribute.getValue())));
     }
-    addWeight((1 + attributeCount) * weightOfNode());
+    weighNode(1 + attributeCount);
 }
 
 void ParseGuard::leaveElement()
@@ -78,9 +78,16 @@ void ParseGuard::leaveElement()
     m_prefixesInScope.pop_back();
 }
 
-void ParseGuard::meetComment() { addWeight(weightOfNode() + excess(COMMENTS_IN_A_ROW, ++m_commentsInARow)); }
+void ParseGuard::meetComment()
+{
+    weighNode(1);
+    addWeight(COMMENTS_IN_A_ROW, excess(COMMENTS_IN_A_ROW, ++m_commentsInARow));
+}
 
-void ParseGuard::enterEntity(const XMLEntityDecl& entity) { addWeight(DTD_CHARACTER_WEIGHT * entity.getValueLen()); }
+void ParseGuard::enterEntity(const XMLEntityDecl& entity)
+{
+    addWeight(DTD_DECLARATIONS, DTD_CHARACTER_WEIGHT * entity.getValueLen());
+}
 
 InputSource* ParseGuard::resolveEntity(XMLResourceIdentifier* resource)
 {
@@ -106,7 +113,7 @@ std::uint64_t ParseGuard::excess(const Limit& limit, std::uint64_t count) const
     return limit.excess(count);
 }
 
-void ParseGuard::countDeclaration() { addWeight(excess(DTD_DECLARATIONS, ++m_declarations)); }
+void ParseGuard::countDeclaration() { addWeight(DTD_DECLARATIONS, excess(DTD_DECLARATIONS, ++m_declarations)); }
 
 void ParseGuard::countName(const XMLCh* name, unsigned uriId)
 {
@@ -127,19 +134,27 @@ void ParseGuard::declarePrefix(const XMLCh* uri)
         refuse(L"a namespace holds a control character");
 }
 
-std::uint64_t ParseGuard::weightOfNode() const
+/// Adds what a node weighs where it stands, `times` over.
+void ParseGuard::weighNode(std::uint64_t times)
 {
     const std::size_t prefixes = m_prefixesInScope.empty() ? 0 : m_prefixesInScope.back();
-    return excess(DEPTH, m_prefixesInScope.size()) + excess(PREFIXES_IN_SCOPE, prefixes) +
-           excess(NAME_LENGTH, m_longestName) + excess(DISTINCT_NAMES, m_names.size()) / NAMES_PER_WEIGHT +
-           excess(DTD_DECLARATIONS, m_declarations);
+    addWeight(DEPTH, times * excess(DEPTH, m_prefixesInScope.size()));
+    addWeight(PREFIXES_IN_SCOPE, times * excess(PREFIXES_IN_SCOPE, prefixes));
+    addWeight(NAME_LENGTH, times * excess(NAME_LENGTH, m_longestName));
+    addWeight(DISTINCT_NAMES, times * (excess(DISTINCT_NAMES, m_names.size()) / NAMES_PER_WEIGHT));
+    addWeight(DTD_DECLARATIONS, times * excess(DTD_DECLARATIONS, m_declarations));
 }
 
-void ParseGuard::addWeight(std::uint64_t weight)
+void ParseGuard::addWeight(const Limit& limit, std::uint64_t weight)
 {
+    if (weight == 0)
+        return;
+    const std::size_t kind = std::ranges::find(WEIGHED, &limit) - std::ranges::begin(WEIGHED);
+    m_weights.at(kind) += weight;
     m_weight += weight;
     if (m_weight > allowedWeight(m_source.count()))
-        refuse(L"the document's depth, names, attributes, comments or DTD are out of proportion to its size");
+        refuse(compose(L"the document is out of proportion to its size, most of all in ",
+                       WEIGHED[std::ranges::max_element(m_weights) - m_weights.begin()]->m_weighed));
 }
 
 void ParseGuard::doctypeDecl(const DTDElementDecl& root, const XMLCh* publicId, const XMLCh* systemId,

@@ -11,6 +11,7 @@
 #include <xercesc/util/XMLEntityResolver.hpp>
 #include <xercesc/validators/DTD/DocTypeHandler.hpp>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -52,8 +53,8 @@ private:
     void countDeclaration();
     void countName(const XMLCh* name, unsigned uriId);
     void declarePrefix(const XMLCh* uri);
-    std::uint64_t weightOfNode() const;
-    void addWeight(std::uint64_t weight);
+    void weighNode(std::uint64_t times);
+    void addWeight(const ParseLimits::Limit& limit, std::uint64_t weight);
 
     void doctypeDecl(const xercesc::DTDElementDecl& root, const XMLCh* publicId, const XMLCh* systemId,
                      bool hasInternalSubset, bool hasExternalSubset) override;
@@ -85,6 +86,7 @@ private:
     std::vector<std::size_t> m_prefixesInScope; // at each open element
     std::size_t m_longestName = 0;
     std::uint64_t m_weight = 0;
+    std::array<std::uint64_t, std::size(ParseLimits::WEIGHED)> m_weights{}; // the parts of the weight
     std::size_t m_commentsInARow = 0;
     std::size_t m_declarations = 0;
     bool m_inInternalSubset = false;
