@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <random>
+#include <regex>
 #include <set>
 
 namespace Korvel::Delivery::Packaging {
@@ -28,6 +29,14 @@ Documents documentsOf(const InteroperableMasterPackage& package)
     if (package.outputProfileList())
         add(*package.outputProfileList());
     return documents;
+}
+
+/// The local name of the root element of a file that the packager wrote, or nothing.
+std::string rootOf(const std::string& xml)
+{
+    static const std::regex ROOT(R"(^<\?xml[^>]*\?>\s*<(?:\w+:)?(\w+)[\s>/])");
+    std::smatch root;
+    return std::regex_search(xml, root, ROOT) ? root[1].str() : "";
 }
 
 /// What a reader finds in the folder.
@@ -89,11 +98,19 @@ struct Repackaging {
         writeFile(m_folder / "reel.mxf", Testing::MXFBuilder(1).bytes());
         m_playlist = newPlaylist();
         m_first = appendPackage(*m_packager, m_playlist);
-        m_second = appendPackage(*m_packager, newPlaylist(), profileListFor(m_playlist));
+        const ProfileList list = profileListFor(m_playlist);
+        list->setAnnotation(L"Profiles");
+        m_second = appendPackage(*m_packager, newPlaylist(), list);
         m_packager->packageDelivery();
     }
 
-    Playlist newPlaylist() { return playlistOf({m_packager->registerTrackFileResource(L"reel.mxf")}); }
+    /// Each has an annotation of its own.
+    Playlist newPlaylist()
+    {
+        const Playlist playlist = playlistOf({m_packager->registerTrackFileResource(L"reel.mxf")});
+        playlist->setAnnotation((L"Playlist " + std::to_wstring(++m_playlistCount)).c_str());
+        return playlist;
+    }
     void edit() { m_playlist->setAnnotation(L"Edited"); }
     fs::path playlistFile() const { return m_folder / nameOf("CPL", *m_playlist); }
 
@@ -125,6 +142,7 @@ struct Repackaging {
 
     Testing::TemporaryFolder m_folder;
     KorvelPtr<IMFPackager> m_packager = new IMFPackager(wide(m_folder.path()).c_str(), L"Creator", L"Issuer");
+    unsigned m_playlistCount = 0;
     Playlist m_playlist;
     Package m_first;
     Package m_second;
@@ -321,6 +339,7 @@ public:
 
     unsigned m_successes = 0;
     unsigned m_refusals = 0;
+    unsigned m_unjudgedRefusals = 0; // that were not foreseeable
 
 private:
     std::size_t pick(std::size_t count) { return m_random() % count; }
@@ -388,6 +407,7 @@ private:
         const std::string failure = package();
         EXPECT_TRUE(failure.empty() || isNeeded || !isForeseeable) << "Needless: " << failure;
         ++(failure.empty() ? m_successes : m_refusals);
+        m_unjudgedRefusals += !failure.empty() && !isNeeded;
     }
 
     /// A refusal is needed for a clash of Ids, and for an Id that would stand for two versions of a document.
@@ -398,17 +418,17 @@ private:
         bool clashes = false;
         const auto claim = [&](const UUID& id, const std::string& root) {
             const auto file = delivered.m_files.find(id);
-            const bool isOtherKind = file != delivered.m_files.end() && file->second.find(root) == std::string::npos;
+            const bool isOtherKind = file != delivered.m_files.end() && rootOf(file->second) != root;
             clashes = clashes || isOtherKind;
-            if (root != "<CompositionPlaylist" && exclusiveIds.count(*exclusiveIds.insert(id)) > 1)
+            if (root != "CompositionPlaylist" && exclusiveIds.count(*exclusiveIds.insert(id)) > 1)
                 clashes = true;
         };
         for (const InteroperableMasterPackage* package : writable) {
             for (std::size_t index = 0; index < package->compositionPlaylistCount(); ++index)
-                claim(package->compositionPlaylist(index).id(), "<CompositionPlaylist");
+                claim(package->compositionPlaylist(index).id(), "CompositionPlaylist");
             if (package->outputProfileList())
-                claim(package->outputProfileList()->id(), "<OutputProfileList");
-            claim(package->packingList().id(), "<PackingList");
+                claim(package->outputProfileList()->id(), "OutputProfileList");
+            claim(package->packingList().id(), "PackingList");
             delivered.m_packages[package->packingList().id()] = documentsOf(*package);
         }
         for (const auto& [id, documents] : delivered.m_packages)
@@ -430,6 +450,7 @@ TEST_F(Packager, HarmsNoDeliveryInAnyOrderOfCalls)
     const char* seeds = std::getenv("KORVEL_SEEDS");
     unsigned successes = 0;
     unsigned refusals = 0;
+    unsigned unjudged = 0;
     for (int seed = 0; seed < (seeds ? std::atoi(seeds) : 20) && !HasFailure(); ++seed) {
         SCOPED_TRACE(seed);
         Player player(seed);
@@ -437,8 +458,10 @@ TEST_F(Packager, HarmsNoDeliveryInAnyOrderOfCalls)
             ASSERT_EQ(FAILURE_OF(player.play()), "");
         successes += player.m_successes;
         refusals += player.m_refusals;
+        unjudged += player.m_unjudgedRefusals;
     }
-    std::printf("%u packagings succeeded and %u were refused.\n", successes, refusals);
+    std::printf("%u packagings succeeded and %u were refused, %u of them unforeseeably.\n", successes, refusals,
+                unjudged);
     EXPECT_GT(std::min(successes, refusals), 0u);
 }
 
