@@ -268,6 +268,11 @@ TEST_F(Packager, HarmsNoDeliveryWhenItPackagesAgain)
          TAKEN_PATH},
         {"the playlist's name is a link to a track file",
          [](Repackaging& r) { create_symlink("reel.mxf", r.m_folder / nameOf("CPL", *r.addPlaylist())); }, TAKEN_PATH},
+        {"the playlist's name is a link to its Packing List",
+         [](Repackaging& r) {
+             create_symlink(nameOf("PKL", r.m_first->packingList()), r.m_folder / nameOf("CPL", *r.addPlaylist()));
+         },
+         TAKEN_PATH},
     };
     for (const auto& [name, prepare, failure] : cases) {
         SCOPED_TRACE(name);

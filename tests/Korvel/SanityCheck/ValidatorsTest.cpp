@@ -250,7 +250,8 @@ TEST_F(FilePathCase, ClaimsNoFileThatIsSpokenFor)
         {"only a later chunk differs", {"a", "b"}, {{"a", "B"}}},
         {"the folder is missing", {"a"}, {{"sub/A"}, {"a/A"}, {""}}},
         {"the path leaves the delivery", {"../a"}, {{"../A"}, {(m_folder / "A").string()}}},
-        {"a link leaves the delivery", {"../other/m"}, {{"out/M"}, {"here/../other/M"}}},
+        {"a link leaves the delivery", {"../other/m"}, {{"out/M"}}},
+        {"a link and a parent leave the delivery", {"../other/m"}, {{"here/../other/M"}}},
         {"a link stays inside", {"a"}, {{"here/A"}}, {"here/a > here/A"}},
         {"two paths want it", {"ab"}, {{"Ab"}, {"aB"}, {"./Ab"}}, {"ab > Ab"}},
     };
