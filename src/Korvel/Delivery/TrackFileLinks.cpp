@@ -4,6 +4,8 @@
 #include <Korvel/Throw.h>
 
 #include <set>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace Korvel::Delivery {
@@ -37,6 +39,19 @@ Ids descriptorIdsOf(const CPL::CompositionPlaylist& playlist)
     return ids;
 }
 
+std::string_view textOf(const CPL::EssenceDescriptor& descriptor)
+{
+    return {reinterpret_cast<const char*>(descriptor.xmlBuffer()), descriptor.xmlBufferSize()};
+}
+
+std::unordered_set<std::string_view> descriptorTextsOf(const CPL::CompositionPlaylist& playlist)
+{
+    std::unordered_set<std::string_view> texts;
+    for (std::size_t index = 0; index < playlist.essenceDescriptorsCount(); ++index)
+        texts.insert(textOf(playlist.essenceDescriptor(index)));
+    return texts;
+}
+
 std::vector<const CPL::TrackFileResource*> trackFileResourcesOf(const CPL::CompositionPlaylist& playlist)
 {
     std::vector<const CPL::TrackFileResource*> resources;
@@ -61,6 +76,7 @@ void linkTrackFiles(InteroperableMasterPackage& package, const TrackFileResource
     for (std::size_t index = 0; index < package.compositionPlaylistCount(); ++index) {
         CPL::CompositionPlaylist& playlist = package.compositionPlaylist(index);
         Ids descriptorIds = descriptorIdsOf(playlist);
+        std::unordered_set<std::string_view> descriptorTexts = descriptorTextsOf(playlist);
 
         for (const CPL::TrackFileResource* resource : trackFileResourcesOf(playlist)) {
             const Types::UUID& id = resource->trackFileId();
@@ -78,10 +94,17 @@ void linkTrackFiles(InteroperableMasterPackage& package, const TrackFileResource
                            L"Packing List nor registered in the IMFPackager. Assuming this is a supplemental IMP.");
             }
 
-            // The two Ids differ for a resource that the caller made or loaded.
+            // The two Ids differ for a resource that the caller made, or that another packager read. Such a resource
+            // names none of the playlist's descriptors in any case, so one of the same text serves it: each reading
+            // gives the file's descriptor a new Id, and the playlist would gain one at every reopening.
             if (file && !descriptorIds.contains(resource->sourceEncoding())) {
-                if (descriptorIds.insert(file->essenceDescriptor->id()).second)
+                const CPL::EssenceDescriptor& descriptor = *file->essenceDescriptor;
+                const bool isNamed = descriptor.id() == resource->sourceEncoding();
+                if ((isNamed || !descriptorTexts.contains(textOf(descriptor))) &&
+                    descriptorIds.insert(descriptor.id()).second) {
                     playlist.appendEssenceDescriptor(file->essenceDescriptor);
+                    descriptorTexts.insert(textOf(descriptor));
+                }
                 descriptorIds.insert(resource->sourceEncoding());
             }
         }

@@ -218,6 +218,19 @@ TEST_F(Packager, HarmsNoDeliveryWhenItPackagesAgain)
              r.edit();
          },
          WRONG_HASH},
+        {"a playlist from before a reopening, packed after two",
+         [](Repackaging& r) {
+             const Playlist playlist = r.newPlaylist(); // its resource names the descriptor of the first reading
+             const auto packAfterReopening = [&] {
+                 r.reopen(0).setReadOnly(true);
+                 r.m_packager->registerTrackFileResource(L"reel.mxf");
+                 appendPackage(*r.m_packager, playlist);
+             };
+             packAfterReopening();
+             EXPECT_EQ(r.package(), "");
+             packAfterReopening();
+         },
+         SUCCESS},
         {"a later playlist that cannot be written",
          [](Repackaging& r) {
              const Resource resource = foreignResource();
