@@ -2,7 +2,6 @@
 
 #include "AssetFile.h"
 
-#include <Korvel/DeliveryPath.h>
 #include <Korvel/ReadObject.h>
 #include <Korvel/Throw.h>
 #include <Korvel/UniqueAssetIds.h>
@@ -101,9 +100,9 @@ void OverwriteCheck::checkPaths() const
     std::ranges::for_each(m_documents, addWriter);
     for (std::size_t index = 0; index < m_assetMap.assetCount(); ++index) {
         const AM::AssetMapAsset& entry = m_assetMap.asset(index);
-        for (std::size_t chunk = 0; chunk < entry.chunkCount(); ++chunk) {
-            if (const fs::path path = toPath(entry.chunk(chunk).path()); staysInsideDelivery(path))
-                requireUnwritten(m_folder / path, entry.id());
+        for (std::size_t chunk = 0; chunk < entry.chunkCount(); ++chunk) { // however the path is spelt
+            const fs::path path = toPath(entry.chunk(chunk).path());
+            requireUnwritten(path.is_absolute() ? path : m_folder / path, entry.id());
         }
     }
 }

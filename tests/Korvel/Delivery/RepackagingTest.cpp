@@ -281,6 +281,13 @@ TEST_F(Packager, HarmsNoDeliveryWhenItPackagesAgain)
          TAKEN_PATH},
         {"the playlist's name is a link to a track file",
          [](Repackaging& r) { create_symlink("reel.mxf", r.m_folder / nameOf("CPL", *r.addPlaylist())); }, TAKEN_PATH},
+        {"the playlist's name is a link to a track file that the Asset Map names from outside",
+         [](Repackaging& r) {
+             const UUID track = r.m_packager->registerTrackFileResource(L"reel.mxf")->trackFileId();
+             r.m_packager->assetMap().find(track)->chunk(0).setPath(wide(r.m_folder / "reel.mxf").c_str());
+             create_symlink("reel.mxf", r.m_folder / nameOf("CPL", *r.addPlaylist()));
+         },
+         TAKEN_PATH},
         {"the playlist's name is a link to its Packing List",
          [](Repackaging& r) {
              create_symlink(nameOf("PKL", r.m_first->packingList()), r.m_folder / nameOf("CPL", *r.addPlaylist()));
