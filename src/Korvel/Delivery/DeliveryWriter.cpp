@@ -51,9 +51,10 @@ IMFDeliveryReference DeliveryWriter::write(const ChildList<InteroperableMasterPa
 
     IMFDeliveryReference reference;
     for (const auto& package : packages) {
+        const std::vector<DocumentFile> packageFiles = filesOf(*package, m_folder);
         if (!package->readOnly())
-            writePackage(*package, keptEntries);
-        report(*package, reference);
+            writePackage(*package, packageFiles, keptEntries);
+        report(*package, packageFiles, reference);
     }
 
     const DocumentFile assetMap(m_assetMap, m_folder);
@@ -62,9 +63,9 @@ IMFDeliveryReference DeliveryWriter::write(const ChildList<InteroperableMasterPa
     return reference;
 }
 
-void DeliveryWriter::writePackage(InteroperableMasterPackage& package, Ids& keptEntries)
+void DeliveryWriter::writePackage(InteroperableMasterPackage& package, const std::vector<DocumentFile>& files,
+                                  Ids& keptEntries)
 {
-    const std::vector<DocumentFile> files = filesOf(package, m_folder);
     Ids toPack; // a playlist that the package holds twice is listed once
     for (const DocumentFile& file : files) {
         if (!file.isPackingList())
@@ -85,7 +86,9 @@ void DeliveryWriter::writePackage(InteroperableMasterPackage& package, Ids& kept
 void DeliveryWriter::enter(const DocumentFile& file, Ids& keptEntries)
 {
     const bool isEntered = m_assetMap.find(file.id());
-    if (file.isPlaylist() ? isEntered : keptEntries.erase(file.id()) > 0)
+    if (file.isPlaylist() && isEntered)
+        return;
+    if (!file.isPlaylist() && keptEntries.erase(file.id()) > 0)
         return;
     if (!isEntered)
         m_enteredIds.insert(file.id());
@@ -103,9 +106,10 @@ void DeliveryWriter::unpackDocuments(PKL::PackingList& packingList, const Ids& h
     }
 }
 
-void DeliveryWriter::report(const InteroperableMasterPackage& package, IMFDeliveryReference& reference) const
+void DeliveryWriter::report(const InteroperableMasterPackage& package, const std::vector<DocumentFile>& files,
+                            IMFDeliveryReference& reference) const
 {
-    for (const DocumentFile& file : filesOf(package, m_folder)) {
+    for (const DocumentFile& file : files) {
         const fs::path mapped = fileOf(m_assetMap.find(file.id()), m_folder);
         const std::wstring path = toWide(package.readOnly() && !mapped.empty() ? mapped : file.path());
         if (file.isPlaylist())

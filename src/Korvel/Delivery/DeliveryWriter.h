@@ -8,6 +8,7 @@
 #include <boost/filesystem/path.hpp>
 
 #include <set>
+#include <vector>
 
 namespace Korvel::Delivery {
 
@@ -27,10 +28,11 @@ public:
 private:
     using Ids = std::set<Types::UUID>;
 
-    void writePackage(InteroperableMasterPackage& package, Ids& keptEntries);
+    void writePackage(InteroperableMasterPackage& package, const std::vector<DocumentFile>& files, Ids& keptEntries);
     void enter(const DocumentFile& file, Ids& keptEntries);
     void unpackDocuments(Metadata::PKL::PackingList& packingList, const Ids& heldIds) const;
-    void report(const InteroperableMasterPackage& package, IMFDeliveryReference& reference) const;
+    void report(const InteroperableMasterPackage& package, const std::vector<DocumentFile>& files,
+                IMFDeliveryReference& reference) const;
 
     Metadata::AM::AssetMap& m_assetMap;
     const TrackFileResourceManager& m_trackFiles;

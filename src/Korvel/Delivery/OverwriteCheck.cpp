@@ -43,6 +43,9 @@ Core::KorvelPtr<PKL::PackingList> readPackingList(const fs::path& path)
                  owner, L"'.");
 }
 
+/// One that cannot be written may say so with InvalidState too, which must then come before any file is replaced.
+void requireWritable(const DocumentFile& file) { static_cast<void>(file.content()); }
+
 } // namespace
 
 OverwriteCheck::OverwriteCheck(const std::vector<DocumentFile>& documents, const AM::AssetMap& assetMap,
@@ -56,25 +59,24 @@ OverwriteCheck::Ids OverwriteCheck::run(const Ids& ownEntries)
 
     Ids keptEntries;
     std::map<UUID, const DocumentFile*> written;
-    bool isFileAtRisk = false;
+    bool isFileAtRisk = false; // from the first file that the writer replaces on
     for (const DocumentFile& file : m_documents) {
         if (isFileAtRisk && file.isPlaylist())
-            file.content(); // one that cannot be written may say so with InvalidState too
+            requireWritable(file);
         isFileAtRisk = isFileAtRisk || isRegularFile(file.path()) || isMapped(file);
         const DocumentFile* earlier = std::exchange(written[file.id()], &file);
+        const bool isEntered = earlier || m_assetMap.find(file.id()); // before, or by an earlier document
 
         if (file.isPlaylist()) {
             checkPlaylist(file, earlier);
-        } else if (!earlier && !m_assetMap.find(file.id())) {
+        } else if (!isEntered) {
             if (breaksHash(file))
                 refuseToReplace(file, file.id());
-        } else if (!earlier && ownEntries.contains(file.id()) && isMapped(file) && isReachable(file) &&
-                   !breaksHash(file)) {
+        } else if (!earlier && canServeAgain(file, ownEntries)) {
             keptEntries.insert(file.id());
-        } else {
-            const bool isHarmless = !isFileAtRisk && (!earlier || &earlier->document() == &file.document());
-            requireUniqueAssetId(isHarmless);
-            break; // where the writer will stop
+        } else { // a clash, where the writer will stop
+            requireUniqueAssetId(!isFileAtRisk && (!earlier || &earlier->document() == &file.document()));
+            break;
         }
     }
     return keptEntries;
@@ -125,6 +127,12 @@ bool OverwriteCheck::isMapped(const DocumentFile& file) const
     return !mapped.empty() && identityOf(mapped) == identityOf(file.path());
 }
 
+/// Whether the packager's own entry for the document leads to it, and every hash for it still holds.
+bool OverwriteCheck::canServeAgain(const DocumentFile& file, const Ids& ownEntries)
+{
+    return ownEntries.contains(file.id()) && isMapped(file) && isReachable(file) && !breaksHash(file);
+}
+
 /// Whether a reader who follows the Asset Map will come to the document, or to a copy of it.
 bool OverwriteCheck::isReachable(const DocumentFile& file) const
 {
@@ -136,8 +144,11 @@ bool OverwriteCheck::isReachable(const DocumentFile& file) const
 /// Whether the file changes, and a Packing List that stays has a hash for it that is not the SHA-1 it will have.
 bool OverwriteCheck::breaksHash(const DocumentFile& file)
 {
-    if (m_assetMap.find(file.id()) ? !isMapped(file) : !isRegularFile(file.path()))
-        return false;
+    const bool isEntered = m_assetMap.find(file.id());
+    if (isEntered && !isMapped(file))
+        return false; // the hashes are for the file that the Asset Map names, which is not written
+    if (!isEntered && !isRegularFile(file.path()))
+        return false; // nothing is replaced
     const auto [first, last] = stayingAssets().equal_range(file.id());
     if (first == last)
         return false;

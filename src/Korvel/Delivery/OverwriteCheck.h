@@ -23,8 +23,8 @@ public:
     /// Throws InvalidState if the writing would do harm.
     ///
     /// An Output Profile List or a Packing List clashes with an entry that has its Id, unless that is one of the
-    /// packager's own and can serve again. Returns the Ids of those that can. A clash that comes before anything is
-    /// replaced does no harm, and is left for the writer to meet.
+    /// packager's own and can serve again. Returns the Ids of those that can, each for the first document with it. A
+    /// clash that comes before anything is replaced does no harm, and is left for the writer to meet.
     Ids run(const Ids& ownEntries);
 
 private:
@@ -34,6 +34,7 @@ private:
     void checkPlaylist(const DocumentFile& file, const DocumentFile* earlier);
     bool isMapped(const DocumentFile& file) const;
     bool isReachable(const DocumentFile& file) const;
+    bool canServeAgain(const DocumentFile& file, const Ids& ownEntries);
     bool breaksHash(const DocumentFile& file);
     const ListedAssets& stayingAssets();
 
