@@ -100,9 +100,11 @@ void linkTrackFiles(InteroperableMasterPackage& package, const TrackFileResource
             if (file && !descriptorIds.contains(resource->sourceEncoding())) {
                 const CPL::EssenceDescriptor& descriptor = *file->essenceDescriptor;
                 const bool isNamed = descriptor.id() == resource->sourceEncoding();
-                if ((isNamed || !descriptorTexts.contains(textOf(descriptor))) &&
-                    descriptorIds.insert(descriptor.id()).second) {
+                const bool isHeld = descriptorIds.contains(descriptor.id()) ||
+                                    (!isNamed && descriptorTexts.contains(textOf(descriptor)));
+                if (!isHeld) {
                     playlist.appendEssenceDescriptor(file->essenceDescriptor);
+                    descriptorIds.insert(descriptor.id());
                     descriptorTexts.insert(textOf(descriptor));
                 }
                 descriptorIds.insert(resource->sourceEncoding());
