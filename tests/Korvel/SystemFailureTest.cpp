@@ -143,13 +143,14 @@ TEST_F(SystemFailure, ARegistrationIsWholeOrLeavesNoTrace)
     EXPECT_EQ(package->packingList().assetCount(), 2u);
 }
 
-TEST_F(SystemFailure, EveryRenameIsFlushedWhereAFolderCanBe)
+// Once after the documents are put in place, and once after the Asset Map.
+TEST_F(SystemFailure, TheFolderIsFlushedWhereItCanBe)
 {
     appendPackage(m_packager, playlistOf());
     g_folderFlushes = 0;
     g_folderFlushError = EINVAL;
     EXPECT_EQ(FAILURE_OF(m_packager.packageDelivery()), "");
-    EXPECT_EQ(g_folderFlushes, 3);
+    EXPECT_EQ(g_folderFlushes, 2);
 
     g_folderFlushError = EIO;
     EXPECT_THAT(FAILURE_OF(m_packager.packageDelivery()), StartsWith("IOError"));

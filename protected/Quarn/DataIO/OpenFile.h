@@ -1,10 +1,15 @@
 #pragma once
 
+#include <boost/filesystem/path.hpp>
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include <sys/types.h>
 
@@ -35,11 +40,44 @@ private:
 
 using ContentWriter = std::function<void(OpenFile&)>;
 
+/// New contents for files, each written in full and flushed beside its file before any file is replaced. Until the
+/// commit the files are as they were; what is not put in place by then is removed with the replacement.
+///
+/// An existing file keeps its permissions, and a symbolic link is followed. Only regular files and new ones are
+/// replaced.
+class FileReplacement {
+public:
+    FileReplacement() = default;
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+    ~FileReplacement();
+
+    /// Writes the new content of the file, and returns where it was written. Refuses a file that the process may not
+    /// write, as a rename would get past its write protection.
+    boost::filesystem::path stage(const std::string& path, const ContentWriter& writeContent);
+
+    /// Whether a content has been staged for the file behind the path.
+    bool replaces(const std::string& path) const;
+
+    /// Puts every file in place, in the order of staging, then flushes their folders. A failure here may leave some
+    /// files replaced, and it is only after the flush that a power cut keeps them.
+    void commit();
+
+private:
+    struct Staged {
+        boost::filesystem::path m_written;
+        boost::filesystem::path m_target;
+    };
+
+    // Boost ends the program if it runs out of memory while it compares paths, so it is their texts that are compared.
+    std::vector<Staged> m_staged; // not yet in place
+    std::map<std::string, std::unique_ptr<OpenFile>> m_folders; // null for one that cannot be opened
+};
+
 /// Makes what the writer writes the content of the file in one step, and flushes the file and its folder. A failure
 /// changes nothing, unless it is the folder's flush that fails.
 ///
-/// An existing file keeps its permissions, and a symbolic link is followed. A device, a pipe, and an open file that
-/// has lost its name are written in place.
+/// As a replacement does, and a device, a pipe, and an open file that has lost its name are written in place.
 void replaceFile(const std::string& path, const ContentWriter& writeContent);
 
 /// Copies a regular file and its permissions with every call checked. GCC 12's own copy can miss a full disk.

@@ -4,6 +4,7 @@
 #include "DocumentFile.h"
 #include "OverwriteCheck.h"
 
+#include <Korvel/Throw.h>
 #include <Quarn/DataIO/Paths.h>
 
 #include <algorithm>
@@ -42,29 +43,48 @@ IMFDeliveryReference DeliveryWriter::write(const ChildList<InteroperableMasterPa
     std::vector<DocumentFile> files;
     Ids ownEntries = m_enteredIds;
     for (const auto& package : packages) {
-        if (package->readOnly())
+        if (package->readOnly()) {
             ownEntries.erase(package->packingList().id());
-        else
+        } else {
+            requireContent(*package);
             std::ranges::copy(filesOf(*package, m_folder), std::back_inserter(files));
+        }
     }
     Ids keptEntries = OverwriteCheck(files, m_assetMap, m_trackFiles, m_folder).run(ownEntries);
 
+    Quarn::DataIO::FileReplacement documents;
     IMFDeliveryReference reference;
     for (const auto& package : packages) {
         const std::vector<DocumentFile> packageFiles = filesOf(*package, m_folder);
         if (!package->readOnly())
-            writePackage(*package, packageFiles, keptEntries);
+            writePackage(*package, packageFiles, keptEntries, documents);
         report(*package, packageFiles, reference);
     }
 
     const DocumentFile assetMap(m_assetMap, m_folder);
-    assetMap.save();
+    Quarn::DataIO::FileReplacement assetMapFile;
+    assetMap.stage(assetMapFile);
+    putInPlace(documents); // flushed first, so that a power cut cannot keep an Asset Map that names what it lost
+    putInPlace(assetMapFile);
     reference.setAssetMapPath(toWide(assetMap.path()).c_str());
     return reference;
 }
 
+/// A Packing List without assets fails its schema, and then no package of the delivery opens.
+void DeliveryWriter::requireContent(const InteroperableMasterPackage& package) const
+{
+    const PKL::PackingList& packingList = package.packingList();
+    for (std::size_t index = 0; index < packingList.assetCount(); ++index) {
+        if (!isPackedDocument(packingList.asset(index)))
+            return;
+    }
+    if (package.compositionPlaylistCount() == 0 && !package.outputProfileList())
+        KORVEL_THROW(InvalidState, L"Writing '", toWide(DocumentFile(packingList, m_folder).path()),
+                     L"' would give a PackingList that lists no asset, and the delivery would not open.");
+}
+
 void DeliveryWriter::writePackage(InteroperableMasterPackage& package, const std::vector<DocumentFile>& files,
-                                  Ids& keptEntries)
+                                  Ids& keptEntries, Quarn::DataIO::FileReplacement& replacement)
 {
     Ids toPack; // a playlist that the package holds twice is listed once
     for (const DocumentFile& file : files) {
@@ -74,9 +94,9 @@ void DeliveryWriter::writePackage(InteroperableMasterPackage& package, const std
     unpackDocuments(package.packingList(), toPack);
 
     for (const DocumentFile& file : files) {
-        file.save();
+        const fs::path written = file.stage(replacement);
         if (toPack.erase(file.id()) > 0)
-            package.packingList().appendAsset(file.newPackingListAsset());
+            package.packingList().appendAsset(file.newPackingListAsset(written));
         enter(file, keptEntries);
     }
 }
@@ -100,10 +120,14 @@ void DeliveryWriter::unpackDocuments(PKL::PackingList& packingList, const Ids& h
 {
     for (std::size_t index = packingList.assetCount(); index-- > 0;) {
         const PKL::PackingListAsset& asset = packingList.asset(index);
-        if (heldIds.contains(asset.id()) ||
-            DocumentFile::isPackedDocument(asset, fileOf(m_assetMap.find(asset.id()), m_folder)))
+        if (heldIds.contains(asset.id()) || isPackedDocument(asset))
             packingList.removeAsset(index);
     }
+}
+
+bool DeliveryWriter::isPackedDocument(const PKL::PackingListAsset& asset) const
+{
+    return DocumentFile::isPackedDocument(asset, fileOf(m_assetMap.find(asset.id()), m_folder));
 }
 
 void DeliveryWriter::report(const InteroperableMasterPackage& package, const std::vector<DocumentFile>& files,

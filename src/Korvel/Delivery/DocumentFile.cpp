@@ -12,9 +12,12 @@
 #include <Murel/Types/UUID.h>
 #include <Quarn/DataIO/FileIO.h>
 #include <Quarn/DataIO/Paths.h>
+#include <Quarn/Utilities/StringHelper.h>
+#include <Quarn/XML/FileStaging.h>
 #include <Quarn/XML/RootElement.h>
 
 #include <algorithm>
+#include <system_error>
 
 namespace Korvel::Delivery {
 
@@ -110,7 +113,7 @@ std::string DocumentFile::content() const
     return {bytes.ptr(), bytes.ptr() + bytes.size()};
 }
 
-void DocumentFile::save() const
+fs::path DocumentFile::stage(Quarn::DataIO::FileReplacement& replacement) const
 {
     const auto document = toDOM();
     const std::wstring path = toWide(m_path);
@@ -119,17 +122,19 @@ void DocumentFile::save() const
         KORVEL_LOG(ERROR, L"'", path, L"' does not lead to a regular file inside the delivery folder.");
         failToSerialize();
     }
-    if (isRegularFile(m_path))
+    if (isRegularFile(m_path) || replacement.replaces(m_path.native()))
         KORVEL_LOG(WARN, m_kind.m_shortName, L" file already exists. Overwriting it.");
-    if (!XMLManager::saveToFile(*document, path.c_str(), true))
+    const fs::path written = Quarn::XML::stageFile(*document, path.c_str(), true, replacement);
+    if (written.empty())
         failToSerialize();
+    return written;
 }
 
-Core::KorvelPtr<PKL::PackingListAsset> DocumentFile::newPackingListAsset() const
+Core::KorvelPtr<PKL::PackingListAsset> DocumentFile::newPackingListAsset(const fs::path& written) const
 {
-    DataIO::FileDataSource source(toWide(m_path).c_str());
+    DataIO::FileDataSource source(toWide(written).c_str());
     const BufferHolder digest = Utilities::Cryptography::computeSHA1(source);
-    const std::uint64_t size = Quarn::DataIO::FileIO::file_size(toWide(m_path));
+    const std::uint64_t size = Quarn::DataIO::FileIO::file_size(toWide(written));
     Core::KorvelPtr<PKL::PackingListAsset> asset = new PKL::PackingListAsset(
         digest.ptr(), digest.size(), size, PKL::AssetMimeType::TEXT_XML, PKL::HASH_ALGORITHM_SHA1);
     asset->setId(id());
@@ -144,6 +149,16 @@ Core::KorvelPtr<AM::AssetMapAsset> DocumentFile::newAssetMapAsset() const
     if (isPackingList())
         asset->setPackingList(true);
     return asset;
+}
+
+void putInPlace(Quarn::DataIO::FileReplacement& replacement)
+{
+    try {
+        replacement.commit();
+    } catch (const std::system_error& error) {
+        KORVEL_LOG(ERROR, L"Failed to put the written documents in place: ", Quarn::Utilities::StringHelper::stringToWstring(error.what()));
+        failToSerialize();
+    }
 }
 
 Quarn::XML::DOMDocument_ptr DocumentFile::toDOM() const

@@ -4,6 +4,7 @@
 #include <Korvel/Metadata/CPL/CompositionPlaylist.h>
 #include <Korvel/Metadata/OPL/OutputProfileList.h>
 #include <Korvel/Metadata/PKL/PackingList.h>
+#include <Quarn/DataIO/OpenFile.h>
 #include <Quarn/XML/XMLManager.h>
 
 #include <boost/filesystem/path.hpp>
@@ -37,11 +38,12 @@ public:
     /// The bytes that the file will have once it is saved.
     std::string content() const;
 
-    /// Throws IOError, and then leaves an older file as it was.
-    void save() const;
+    /// Writes the document beside its file, for the replacement to put in place, and returns where it was written.
+    /// Throws IOError, and then leaves the folder as it was.
+    boost::filesystem::path stage(Quarn::DataIO::FileReplacement& replacement) const;
 
-    /// Describes the saved file as it is read back.
-    Core::KorvelPtr<Metadata::PKL::PackingListAsset> newPackingListAsset() const;
+    /// Describes the document as it was written there, read back.
+    Core::KorvelPtr<Metadata::PKL::PackingListAsset> newPackingListAsset(const boost::filesystem::path& written) const;
 
     Core::KorvelPtr<Metadata::AM::AssetMapAsset> newAssetMapAsset() const;
 
@@ -59,5 +61,8 @@ private:
     std::wstring m_name;
     boost::filesystem::path m_path;
 };
+
+/// Puts what was staged in place. Throws IOError, and may then have replaced some of the files.
+void putInPlace(Quarn::DataIO::FileReplacement& replacement);
 
 } // namespace Korvel::Delivery

@@ -70,6 +70,7 @@ IMFDeliveryReference IMFPackager::packageDelivery()
 {
     try {
         KORVEL_LOG(INFO, L"IMFPackager::packageDelivery executing.");
+        m_impl->m_trackFiles.requireUnchanged();
         for (const auto& package : m_impl->m_packages)
             linkTrackFiles(*package, m_impl->m_trackFiles, m_impl->m_assetMap);
         IMFDeliveryReference reference = m_impl->m_writer.write(m_impl->m_packages);

@@ -4,7 +4,6 @@
 
 #include <Korvel/ReadObject.h>
 #include <Korvel/Throw.h>
-#include <Korvel/UniqueAssetIds.h>
 #include <Korvel/Utilities/Cryptography.h>
 #include <Quarn/DataIO/FileHandler.h>
 #include <Quarn/DataIO/Paths.h>
@@ -43,9 +42,6 @@ Core::KorvelPtr<PKL::PackingList> readPackingList(const fs::path& path)
                  owner, L"'.");
 }
 
-/// One that cannot be written may say so with InvalidState too, which must then come before any file is replaced.
-void requireWritable(const DocumentFile& file) { static_cast<void>(file.content()); }
-
 } // namespace
 
 OverwriteCheck::OverwriteCheck(const std::vector<DocumentFile>& documents, const AM::AssetMap& assetMap,
@@ -59,11 +55,7 @@ OverwriteCheck::Ids OverwriteCheck::run(const Ids& ownEntries)
 
     Ids keptEntries;
     std::map<UUID, const DocumentFile*> written;
-    bool isFileAtRisk = false; // from the first file that the writer replaces on
     for (const DocumentFile& file : m_documents) {
-        if (isFileAtRisk && file.isPlaylist())
-            requireWritable(file);
-        isFileAtRisk = isFileAtRisk || isRegularFile(file.path()) || isMapped(file);
         const DocumentFile* earlier = std::exchange(written[file.id()], &file);
         const bool isEntered = earlier || m_assetMap.find(file.id()); // before, or by an earlier document
 
@@ -74,9 +66,8 @@ OverwriteCheck::Ids OverwriteCheck::run(const Ids& ownEntries)
                 refuseToReplace(file, file.id());
         } else if (!earlier && canServeAgain(file, ownEntries)) {
             keptEntries.insert(file.id());
-        } else { // a clash, where the writer will stop
-            requireUniqueAssetId(!isFileAtRisk && (!earlier || &earlier->document() == &file.document()));
-            break;
+        } else {
+            break; // a clash, where the writer stops
         }
     }
     return keptEntries;

@@ -24,7 +24,7 @@ public:
     ///
     /// An Output Profile List or a Packing List clashes with an entry that has its Id, unless that is one of the
     /// packager's own and can serve again. Returns the Ids of those that can, each for the first document with it. A
-    /// clash that comes before anything is replaced does no harm, and is left for the writer to meet.
+    /// clash is left for the writer to meet, as the writer replaces nothing before it has entered every document.
     Ids run(const Ids& ownEntries);
 
 private:

@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <sys/stat.h>
+
 namespace Korvel::Delivery {
 
 namespace fs = boost::filesystem;
@@ -81,17 +83,18 @@ Core::KorvelPtr<CPL::TrackFileResource> TrackFileResourceManager::registerTrackF
     const fs::path relativePath = relativePathOf(path);
     const std::wstring chunkPath = toWide(relativePath);
     if (const auto known = m_byPath.find(chunkPath); known != m_byPath.end())
-        return newResourceLike(*known->second.resource);
+        return newResourceLike(*known->second.m_data.resource);
 
     if (!isAnyURI(chunkPath))
         KORVEL_THROW(InvalidValue, L"Specified track file resource path '", chunkPath,
                      L"' cannot stand in an AssetMap, as it is not a valid xs:anyURI.");
 
+    const std::optional<Stamp> stamp = stampOf(m_target / relativePath);
     const TrackFileResourceData data = createMXFTrackFileResourceData(m_target / relativePath, relativePath);
     const auto resource = newResourceLike(*data.resource);
 
     // Nothing can be taken out of the Asset Map again, so whatever needs memory comes first. Merging needs none.
-    decltype(m_byPath) byPath{{chunkPath, data}};
+    decltype(m_byPath) byPath{{chunkPath, {data, stamp}}};
     decltype(m_byId) byId{{resource->trackFileId(), data}};
     enterInAssetMap(resource->trackFileId(), chunkPath);
     m_byPath.merge(byPath);
@@ -103,6 +106,32 @@ const TrackFileResourceData* TrackFileResourceManager::find(const Types::UUID& t
 {
     const auto entry = m_byId.find(trackFileId);
     return entry == m_byId.end() ? nullptr : &entry->second;
+}
+
+void TrackFileResourceManager::requireUnchanged() const
+{
+    for (const auto& [chunkPath, file] : m_byPath) {
+        const fs::path path = m_target / toPath(chunkPath);
+        const std::optional<Stamp> stamp = stampOf(path);
+        if (!stamp || stamp != file.m_stamp)
+            KORVEL_THROW(InvalidState, L"The track file '", toWide(path),
+                         L"' has changed or gone since it was registered.");
+    }
+}
+
+/// Empty for what cannot be examined.
+std::optional<TrackFileResourceManager::Stamp> TrackFileResourceManager::stampOf(const fs::path& path)
+{
+    struct stat status{};
+    if (::stat(path.c_str(), &status) != 0)
+        return std::nullopt;
+#ifdef __APPLE__
+    const timespec& modified = status.st_mtimespec;
+#else
+    const timespec& modified = status.st_mtim;
+#endif
+    return Stamp{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
+                 static_cast<std::uint64_t>(status.st_size), modified.tv_sec, modified.tv_nsec};
 }
 
 fs::path TrackFileResourceManager::relativePathOf(const wchar_t* path) const

@@ -4,11 +4,12 @@
 
 #include <boost/filesystem/operations.hpp>
 
+#include <algorithm>
 #include <cerrno>
+#include <memory>
 #include <optional>
 #include <random>
 #include <system_error>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -72,47 +73,37 @@ void setMode(const OpenFile& file, mode_t mode)
 void copyPermissions(const Status& from, const OpenFile& to)
 {
     // Only a privileged process may give a file away, but any member of a group may give it to that group.
-    if (::fchown(to.descriptor(), from.st_uid, from.st_gid) < 0)
-        std::ignore = ::fchown(to.descriptor(), static_cast<uid_t>(-1), from.st_gid);
+    const auto mayNot = [] { return errno == EPERM || errno == EINVAL; };
+    if (::fchown(to.descriptor(), from.st_uid, from.st_gid) < 0) {
+        if (!mayNot())
+            checked(-1);
+        if (::fchown(to.descriptor(), static_cast<uid_t>(-1), from.st_gid) < 0 && !mayNot())
+            checked(-1);
+    }
     setMode(to, from.st_mode);
 }
 
-/// A rename outlasts a power cut only once its folder is flushed. Some folders may not be read, and some file systems
-/// have no such thing.
-void renameDurably(const fs::path& from, const fs::path& to)
+/// A rename outlasts a power cut only once its folder is flushed. Some folders may not be read.
+std::unique_ptr<OpenFile> openFolder(const fs::path& folder)
 {
-    std::optional<OpenFile> folder;
     try {
-        folder.emplace((to.parent_path() / ".").native(), O_RDONLY | O_DIRECTORY);
+        return std::make_unique<OpenFile>((folder / ".").native(), O_RDONLY | O_DIRECTORY);
     } catch (const std::system_error& error) {
         if (error.code().value() != EACCES && error.code().value() != EPERM)
             throw;
+        return nullptr;
     }
-    checked(::rename(from.c_str(), to.c_str()));
+}
+
+/// Some file systems have no such thing.
+void flushFolder(OpenFile& folder)
+{
     try {
-        if (folder)
-            folder->flush();
+        folder.flush();
     } catch (const std::system_error& error) {
         const int code = error.code().value();
         if (code != EINVAL && code != ENOTSUP && code != ENOSYS && code != EBADF && code != EROFS)
             throw;
-    }
-}
-
-void writeAndRename(const fs::path& target, const std::optional<Status>& old, const ContentWriter& writeContent)
-{
-    const fs::path temporary = target.parent_path() / temporaryName();
-    OpenFile file(temporary.native(), O_WRONLY | O_CREAT | O_EXCL, old ? 0600 : 0666);
-    try {
-        writeContent(file);
-        if (old)
-            copyPermissions(*old, file);
-        file.flush();
-        file.close();
-        renameDurably(temporary, target);
-    } catch (...) {
-        ::unlink(temporary.c_str());
-        throw;
     }
 }
 
@@ -146,6 +137,66 @@ void OpenFile::flush()
 
 void OpenFile::close() { checked(::close(std::exchange(m_descriptor, -1))); }
 
+FileReplacement::~FileReplacement()
+{
+    for (const Staged& staged : m_staged)
+        ::unlink(staged.m_written.c_str());
+}
+
+fs::path FileReplacement::stage(const std::string& path, const ContentWriter& writeContent)
+{
+    const std::optional<Status> old = statusOf(path);
+    if (old && !S_ISREG(old->st_mode))
+        throw std::system_error(EINVAL, std::generic_category());
+    if (old)
+        checked(::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS));
+
+    const fs::path target = behindLinks(path);
+    const fs::path folder = target.parent_path();
+    if (!m_folders.contains(folder.native()))
+        m_folders.emplace(folder.native(), openFolder(folder));
+    m_staged.reserve(m_staged.size() + 1); // so that a file is recorded as soon as it exists
+    Staged staged{folder / temporaryName(), target};
+    OpenFile file(staged.m_written.native(), O_WRONLY | O_CREAT | O_EXCL, old ? 0600 : 0666);
+    const fs::path& written = m_staged.emplace_back(std::move(staged)).m_written;
+    try {
+        writeContent(file);
+        if (old)
+            copyPermissions(*old, file);
+        file.flush();
+        file.close();
+        return written;
+    } catch (...) {
+        ::unlink(written.c_str());
+        m_staged.pop_back();
+        throw;
+    }
+}
+
+bool FileReplacement::replaces(const std::string& path) const
+{
+    const fs::path target = behindLinks(path);
+    return std::ranges::any_of(m_staged,
+                               [&](const Staged& staged) { return staged.m_target.native() == target.native(); });
+}
+
+void FileReplacement::commit()
+{
+    std::size_t renamed = 0;
+    try {
+        for (; renamed < m_staged.size(); ++renamed)
+            checked(::rename(m_staged[renamed].m_written.c_str(), m_staged[renamed].m_target.c_str()));
+    } catch (...) {
+        m_staged.erase(m_staged.begin(), m_staged.begin() + static_cast<std::ptrdiff_t>(renamed));
+        throw;
+    }
+    m_staged.clear();
+    for (const auto& [name, folder] : m_folders) {
+        if (folder)
+            flushFolder(*folder);
+    }
+}
+
 void replaceFile(const std::string& path, const ContentWriter& writeContent)
 {
     const std::optional<Status> old = statusOf(path);
@@ -157,10 +208,9 @@ void replaceFile(const std::string& path, const ContentWriter& writeContent)
         return file.close();
     }
 
-    // A rename would get past the write protection of the file.
-    if (old)
-        checked(::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS));
-    writeAndRename(target, old, writeContent);
+    FileReplacement replacement;
+    replacement.stage(path, writeContent);
+    replacement.commit();
 }
 
 void copyFile(const std::string& from, const std::string& to, bool overwrite)

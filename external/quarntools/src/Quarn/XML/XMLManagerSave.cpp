@@ -6,6 +6,7 @@
 #include <Korvel/Throw.h>
 #include <Quarn/DataIO/OpenFile.h>
 #include <Quarn/Utilities/StringHelper.h>
+#include <Quarn/XML/FileStaging.h>
 #include <Quarn/XML/XMLUtils.h>
 #include <Quarn/XML/XercesFailure.h>
 #include <Quarn/XML/XercesShare.h>
@@ -99,6 +100,28 @@ bool send(const MemBufFormatTarget& text, std::ostream& stream)
     }
 }
 
+/// Hands the file's writer the text of the document, and tells whether all went well.
+template <typename WriteFile>
+bool saveWith(const DOMDocument& document, const wchar_t* path, bool prettyPrint, const WriteFile& writeFile)
+{
+    const XercesShare share;
+    struct Unprintable {};
+    try {
+        writeFile(wcstringToUTF8(path), [&](OpenFile& file) {
+            FileTarget target(file);
+            if (!XMLManager::saveImpl(document, &target, prettyPrint))
+                throw Unprintable();
+            target.finish();
+        });
+        return true;
+    } catch (const Unprintable&) {
+        return false;
+    } catch (const std::runtime_error& error) { // from the system, or for a path that is not Unicode
+        KORVEL_LOG(ERROR, L"XMLManager::saveToFile failed to write '", path, L"': ", stringToWstring(error.what()));
+        return false;
+    }
+}
+
 } // namespace
 
 bool XMLManager::saveImpl(const DOMDocument& document, XMLFormatTarget* target, bool prettyPrint)
@@ -132,22 +155,17 @@ try {
 
 bool XMLManager::saveToFile(const DOMDocument& document, const wchar_t* path, bool prettyPrint)
 {
-    const XercesShare share;
-    struct Unprintable {};
-    try {
-        DataIO::replaceFile(wcstringToUTF8(path), [&](OpenFile& file) {
-            FileTarget target(file);
-            if (!saveImpl(document, &target, prettyPrint))
-                throw Unprintable();
-            target.finish();
-        });
-        return true;
-    } catch (const Unprintable&) {
-        return false;
-    } catch (const std::runtime_error& error) { // from the system, or for a path that is not Unicode
-        KORVEL_LOG(ERROR, L"XMLManager::saveToFile failed to write '", path, L"': ", stringToWstring(error.what()));
-        return false;
-    }
+    return saveWith(document, path, prettyPrint, DataIO::replaceFile);
+}
+
+boost::filesystem::path stageFile(const DOMDocument& document, const wchar_t* path, bool prettyPrint,
+                                  DataIO::FileReplacement& replacement)
+{
+    boost::filesystem::path written;
+    saveWith(document, path, prettyPrint, [&](const std::string& name, const DataIO::ContentWriter& writeContent) {
+        written = replacement.stage(name, writeContent);
+    });
+    return written;
 }
 
 bool XMLManager::saveToStream(const DOMDocument& document, std::ostream& stream, bool prettyPrint)
