@@ -70,7 +70,7 @@ private:
     };
 
     // Boost ends the program if it runs out of memory while it compares paths, so it is their texts that are compared.
-    std::vector<Staged> m_staged; // not yet in place
+    std::vector<Staged> m_staged;                               // not yet in place
     std::map<std::string, std::unique_ptr<OpenFile>> m_folders; // null for one that cannot be opened
 };
 

@@ -156,7 +156,8 @@ void putInPlace(Quarn::DataIO::FileReplacement& replacement)
     try {
         replacement.commit();
     } catch (const std::system_error& error) {
-        KORVEL_LOG(ERROR, L"Failed to put the written documents in place: ", Quarn::Utilities::StringHelper::stringToWstring(error.what()));
+        KORVEL_LOG(ERROR, L"Failed to put the written documents in place: ",
+                   Quarn::Utilities::StringHelper::stringToWstring(error.what()));
         failToSerialize();
     }
 }

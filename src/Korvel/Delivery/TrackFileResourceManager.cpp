@@ -122,7 +122,7 @@ void TrackFileResourceManager::requireUnchanged() const
 /// Empty for what cannot be examined.
 std::optional<TrackFileResourceManager::Stamp> TrackFileResourceManager::stampOf(const fs::path& path)
 {
-    struct stat status{};
+    struct stat status {};
     if (::stat(path.c_str(), &status) != 0)
         return std::nullopt;
 #ifdef __APPLE__

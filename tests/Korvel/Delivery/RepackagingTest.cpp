@@ -1,10 +1,16 @@
 #include "Packaging.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <iterator>
 #include <random>
 #include <regex>
 #include <set>
+
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace Korvel::Delivery::Packaging {
 namespace {
@@ -304,6 +310,192 @@ TEST_F(Packager, HarmsNoDeliveryWhenItPackagesAgain)
     }
 }
 
+const std::string CANNOT_WRITE = "IOError: Error occurred while trying to serialize an IdentifiableIMFObject into XML. "
+                                 "Please see the logs for more details.";
+
+using Files = std::map<std::string, std::string>;
+
+/// Every name in the folder with its bytes, and for a link also with where it leads.
+Files filesIn(const fs::path& folder)
+{
+    Files files;
+    for (const std::string& name : Testing::namesIn(folder)) {
+        const fs::path path = folder / name;
+        files[name] = (is_symlink(path) ? read_symlink(path).string() + " -> " : "") + readFile(path);
+    }
+    return files;
+}
+
+/// The names of the files that have changed, come or gone.
+std::set<std::string> changesBetween(const Files& before, const Files& after)
+{
+    std::vector<std::pair<std::string, std::string>> differences;
+    std::ranges::set_symmetric_difference(before, after, std::back_inserter(differences));
+    std::set<std::string> names;
+    for (const auto& [name, bytes] : differences)
+        names.insert(name);
+    return names;
+}
+
+/// Gives the folder and all in it to nobody, becomes nobody, and tells whether nobody can work in the folder.
+bool becomeNobody(const fs::path& folder)
+{
+    constexpr uid_t NOBODY = 65534;
+    bool isGiven = lchown(folder.c_str(), NOBODY, NOBODY) == 0;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        isGiven = isGiven && lchown(entry.path().c_str(), NOBODY, NOBODY) == 0;
+    return isGiven && setgroups(0, nullptr) == 0 && setgid(NOBODY) == 0 && setuid(NOBODY) == 0 &&
+           access(folder.c_str(), R_OK | W_OK | X_OK) == 0;
+}
+
+/// A delivery that is about to be packaged again, by a call that must be refused.
+struct Refusal : Repackaging {
+    /// Takes the permission to write the file away.
+    void forbidWriting(const fs::path& file)
+    {
+        using enum fs::perms;
+        fs::permissions(file, owner_write | group_write | others_write, fs::perm_options::remove);
+        m_isBoundByModes = true;
+    }
+
+    /// Registers a new track file for the first playlist, whose file is then the first to be replaced.
+    fs::path addTrackFile()
+    {
+        writeFile(m_folder / "sound.mxf", Testing::MXFBuilder(2).bytes());
+        addSequence(*m_playlist, CPL::SequenceType::MAIN_AUDIO, {m_packager->registerTrackFileResource(L"sound.mxf")});
+        return m_folder / "sound.mxf";
+    }
+
+    /// Appends a package with nothing in it, and returns how writing it is refused.
+    std::string appendEmptyPackage()
+    {
+        const Package package = new InteroperableMasterPackage(L"Issuer", L"Creator");
+        m_packager->appendInteroperableMasterPackage(package);
+        return "InvalidState: Writing '" + (m_folder / nameOf("PKL", package->packingList())).string() +
+               "' would give a PackingList that lists no asset, and the delivery would not open.";
+    }
+
+    /// Root is not bound by the modes of files, so where they matter a child process packages as nobody, and sends the
+    /// failure back.
+    std::string failureOfPackaging()
+    {
+        if (!m_isBoundByModes || geteuid() != 0)
+            return FAILURE_OF(m_packager->packageDelivery());
+
+        int channel[2];
+        if (pipe(channel) != 0)
+            return "No pipe";
+        const pid_t child = fork();
+        if (child == 0) {
+            close(channel[0]);
+            std::string failure = "The child could not become nobody, or nobody cannot reach the folder";
+            try {
+                if (becomeNobody(m_folder.path()))
+                    failure = FAILURE_OF(m_packager->packageDelivery());
+            } catch (...) {
+                failure = "The child failed otherwise";
+            }
+            const bool isSent =
+                write(channel[1], failure.data(), failure.size()) == static_cast<ssize_t>(failure.size());
+            _exit(isSent ? 0 : 1);
+        }
+        close(channel[1]);
+        std::string failure;
+        char block[512];
+        for (ssize_t count; (count = read(channel[0], block, sizeof block)) > 0;)
+            failure.append(block, count);
+        close(channel[0]);
+        int status = 0;
+        EXPECT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "The child has ended badly: " << status;
+        return failure;
+    }
+
+    Testing::TemporaryFolder m_outside;
+    bool m_isBoundByModes = false;
+};
+
+TEST_F(Packager, LeavesEveryFileAsItWasWhenItRefuses)
+{
+    // Most cases change the first playlist, whose file is the first to be replaced, so that they show that nothing is
+    // written before the refusal.
+    const struct {
+        const char* m_name;
+        std::string (*m_prepare)(Refusal&); // returns the failure
+    } cases[] = {
+        {"a Packing List that may not be written",
+         [](Refusal& r) {
+             r.edit();
+             r.forbidWriting(r.m_folder / nameOf("PKL", r.m_second->packingList()));
+             return CANNOT_WRITE;
+         }},
+        {"an Asset Map that may not be written",
+         [](Refusal& r) {
+             r.edit();
+             r.forbidWriting(r.m_folder / "ASSETMAP.xml");
+             return CANNOT_WRITE;
+         }},
+        {"a Packing List whose name leads out of the folder",
+         [](Refusal& r) {
+             r.edit();
+             const fs::path name = r.m_folder / nameOf("PKL", r.m_second->packingList());
+             fs::rename(name, r.m_outside / "packing.xml");
+             fs::create_symlink(r.m_outside / "packing.xml", name);
+             return CANNOT_WRITE;
+         }},
+        {"an empty package beside a sound one",
+         [](Refusal& r) {
+             r.edit();
+             return r.appendEmptyPackage();
+         }},
+        {"an empty package alone",
+         [](Refusal& r) {
+             r.reopen(0).setReadOnly(true);
+             return r.appendEmptyPackage();
+         }},
+        {"a track file that is cut short",
+         [](Refusal& r) {
+             const fs::path file = r.addTrackFile();
+             fs::resize_file(file, fs::file_size(file) / 2);
+             return "InvalidState: The track file '" + file.string() + "' has changed or gone since it was registered.";
+         }},
+        {"a track file that is rewritten with the same size",
+         [](Refusal& r) {
+             const fs::path file = r.addTrackFile();
+             const auto time = fs::last_write_time(file);
+             Testing::MXFBuilder other(2);
+             other.m_essence = "ESSENCE";
+             EXPECT_EQ(other.bytes().size(), fs::file_size(file));
+             writeFile(file, other.bytes());
+             fs::last_write_time(file, time + std::chrono::seconds(1)); // later than a tick of the file clock
+             return "InvalidState: The track file '" + file.string() + "' has changed or gone since it was registered.";
+         }},
+        {"a track file that is removed",
+         [](Refusal& r) {
+             const fs::path file = r.addTrackFile();
+             fs::remove(file);
+             return "InvalidState: The track file '" + file.string() + "' has changed or gone since it was registered.";
+         }},
+        {"a new package's track file that is cut short in a supplement",
+         [](Refusal& r) {
+             r.reopen(0).setReadOnly(true);
+             const fs::path file = r.m_folder / "added.mxf";
+             writeFile(file, Testing::MXFBuilder(3).bytes());
+             appendPackage(*r.m_packager, playlistOf({r.m_packager->registerTrackFileResource(L"added.mxf")}));
+             fs::resize_file(file, fs::file_size(file) / 2);
+             return "InvalidState: The track file '" + file.string() + "' has changed or gone since it was registered.";
+         }},
+    };
+    for (const auto& [name, prepare] : cases) {
+        SCOPED_TRACE(name);
+        Refusal refusal;
+        const std::string failure = prepare(refusal);
+        const Files before = filesIn(refusal.m_folder.path());
+        EXPECT_EQ(refusal.failureOfPackaging(), failure);
+        EXPECT_THAT(changesBetween(before, filesIn(refusal.m_folder.path())), testing::IsEmpty());
+    }
+}
+
 TEST_F(Packager, KeepsTheXMLAssetsThatAreNoDocuments)
 {
     Repackaging repackaging;
@@ -345,7 +537,7 @@ public:
         InteroperableMasterPackage& package =
             m_packager->interoperableMasterPackage(pick(m_packager->interoperableMasterPackageCount()));
         const std::function<void()> calls[] = {
-            [&] { appendPackage(*m_packager, somePlaylist()); },
+            [&] { appendSomePackage(); },
             [&] { package.appendCompositionPlaylist(somePlaylist()); },
             [&] { withSomeDocument(package, [&](auto& document) { annotate(document); }); },
             [&] { withSomeDocument(package, renew); },
@@ -365,6 +557,7 @@ public:
     unsigned m_successes = 0;
     unsigned m_refusals = 0;
     unsigned m_unjudgedRefusals = 0; // that were not foreseeable
+    unsigned m_emptyPackagings = 0;  // in which a writable package would list nothing
 
 private:
     std::size_t pick(std::size_t count) { return m_random() % count; }
@@ -383,6 +576,15 @@ private:
         else
             std::swap(m_playlists[pick(m_playlists.size())], m_playlists.back());
         return m_playlists.back();
+    }
+
+    /// One in three has no playlist, and cannot be written until it gains a document.
+    void appendSomePackage()
+    {
+        const Package package = new InteroperableMasterPackage(L"Issuer", L"Creator");
+        if (pick(3) > 0)
+            package->appendCompositionPlaylist(somePlaylist());
+        m_packager->appendInteroperableMasterPackage(package);
     }
 
     ProfileList someProfileList()
@@ -417,22 +619,31 @@ private:
     {
         std::vector<const InteroperableMasterPackage*> writable;
         for (std::size_t index = 0; index < m_packager->interoperableMasterPackageCount(); ++index) {
-            InteroperableMasterPackage& package = m_packager->interoperableMasterPackage(index);
-            if (package.readOnly())
-                continue;
-            if (package.packingList().assetCount() == 0 && package.compositionPlaylistCount() == 0)
-                package.appendCompositionPlaylist(somePlaylist()); // an empty Packing List fails its schema
-            writable.push_back(&package);
+            if (!m_packager->interoperableMasterPackage(index).readOnly())
+                writable.push_back(&m_packager->interoperableMasterPackage(index));
         }
 
         // A harmless refusal leaves entries in the Asset Map of which the folder knows nothing.
         const Delivered delivered(m_folder.path());
         const bool isForeseeable = delivered.m_files.size() == m_packager->assetMap().assetCount() + 1;
-        const bool isNeeded = needsRefusal(writable, delivered);
+        const bool isEmpty = std::ranges::any_of(writable, [](const auto* package) { return listsNothing(*package); });
+        const bool isNeeded = isEmpty || needsRefusal(writable, delivered);
         const std::string failure = package();
         EXPECT_TRUE(failure.empty() || isNeeded || !isForeseeable) << "Needless: " << failure;
         ++(failure.empty() ? m_successes : m_refusals);
         m_unjudgedRefusals += !failure.empty() && !isNeeded;
+        m_emptyPackagings += isEmpty;
+    }
+
+    /// Of the assets of its Packing List it keeps only those that are no playlist or Output Profile List: track files.
+    static bool listsNothing(const InteroperableMasterPackage& package)
+    {
+        const PKL::PackingList& list = package.packingList();
+        for (std::size_t index = 0; index < list.assetCount(); ++index) {
+            if (list.asset(index).type() != PKL::AssetMimeType::TEXT_XML)
+                return false;
+        }
+        return package.compositionPlaylistCount() == 0 && !package.outputProfileList();
     }
 
     /// A refusal is needed for a clash of Ids, and for an Id that would stand for two versions of a document.
@@ -476,6 +687,7 @@ TEST_F(Packager, HarmsNoDeliveryInAnyOrderOfCalls)
     unsigned successes = 0;
     unsigned refusals = 0;
     unsigned unjudged = 0;
+    unsigned empty = 0;
     for (int seed = 0; seed < (seeds ? std::atoi(seeds) : 20) && !HasFailure(); ++seed) {
         SCOPED_TRACE(seed);
         Player player(seed);
@@ -484,10 +696,12 @@ TEST_F(Packager, HarmsNoDeliveryInAnyOrderOfCalls)
         successes += player.m_successes;
         refusals += player.m_refusals;
         unjudged += player.m_unjudgedRefusals;
+        empty += player.m_emptyPackagings;
     }
-    std::printf("%u packagings succeeded and %u were refused, %u of them unforeseeably.\n", successes, refusals,
-                unjudged);
-    EXPECT_GT(std::min(successes, refusals), 0u);
+    std::printf("%u packagings succeeded and %u were refused, %u of them unforeseeably; %u had a package that lists "
+                "nothing.\n",
+                successes, refusals, unjudged, empty);
+    EXPECT_GT(std::min({successes, refusals, empty}), 0u);
 }
 
 } // namespace

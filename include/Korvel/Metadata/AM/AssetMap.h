@@ -9,6 +9,10 @@
 #include <cstddef>
 #include <memory>
 
+namespace Korvel::Delivery {
+class DeliveryWriter;
+}
+
 namespace Korvel::Metadata::AM {
 
 /// The Asset Map of SMPTE ST 429-9, which says in which file each asset of a delivery is.
@@ -60,6 +64,9 @@ public:
     AssetMapAsset* find(const Types::UUID& id);
 
 private:
+    friend class Delivery::DeliveryWriter; // takes back the entries of documents that it could not put in place
+    void removeAssetsFrom(std::size_t index);
+
     struct Impl;
     std::unique_ptr<Impl> m_impl;
 };

@@ -86,6 +86,15 @@ void AssetMap::clearAssets()
     m_impl->m_assetsById.clear();
 }
 
+void AssetMap::removeAssetsFrom(std::size_t index)
+{
+    while (m_impl->m_assets.size() > index) {
+        const AssetMapAsset* last = m_impl->m_assets.at(m_impl->m_assets.size() - 1).get();
+        std::erase_if(m_impl->m_assetsById, [&](const auto& entry) { return entry.second == last; });
+        m_impl->m_assets.remove(m_impl->m_assets.size() - 1);
+    }
+}
+
 const AssetMapAsset* AssetMap::find(const Types::UUID& id) const { return m_impl->find(id); }
 AssetMapAsset* AssetMap::find(const Types::UUID& id) { return m_impl->find(id); }
 
