@@ -15,8 +15,10 @@ namespace Korvel::Delivery {
 /// Builds a delivery in a folder: register the track files that lie there, put their resources into playlists, append
 /// the packages, and call packageDelivery().
 ///
-/// A packager and its packages are for one thread at a time, and a folder is for one packager: two overwrite each
-/// other's Asset Map.
+/// A packager and its packages are for one thread at a time, and a folder is for one packager. A new one knows nothing
+/// of a delivery that is already there: it replaces its ASSETMAP.xml, so that the old packages drop out, and overwrites
+/// a document of the same Id, with a warning, even where another Packing List hashes it. Reopen a delivery with
+/// BasicMapProfileLoader to add to it.
 class KORVEL_API IMFPackager {
 public:
     KORVEL_DECLARE_DYNAMIC_ALLOCATION;
@@ -37,7 +39,8 @@ public:
     Metadata::AM::AssetMap& assetMap();
 
     /// Enters an MXF file in the Asset Map and returns a new resource that plays all of it. The path is absolute or
-    /// relative to the target folder. Only the first call with a path reads and hashes the file.
+    /// relative to the target folder. Only the first call with a path reads and hashes the file, so a file that has
+    /// changed since is registered again with a new packager.
     ///
     /// Throws InvalidValue for a path that leaves the folder or that an Asset Map cannot hold, such as "100%.mxf", and
     /// InvalidState if the Asset Map has the file's Id under another path. What is no regular file is IOError.
@@ -47,15 +50,19 @@ public:
     /// writable package, and last of all ASSETMAP.xml.
     ///
     /// Afterwards each writable package reopens with the documents that it holds now, and every other package is as it
-    /// was. A call that could not keep to this is InvalidState, and so is a clash of Ids; either leaves every file of
-    /// the delivery untouched. Only what this packager wrote can be changed, so give the documents of a reopened
-    /// package new Ids.
+    /// was. A call that could not keep to this is InvalidState, and so is a clash of Ids, a package whose Packing List
+    /// would list nothing, and a registered track file whose size, modification time or identity has changed. Only
+    /// what this packager wrote can be changed, so give the documents of a reopened package new Ids.
     ///
     /// A file that cannot be written is IOError, and so is a name that leads out of the folder or to anything but a
-    /// regular file. Nothing is rolled back then, but the call may be repeated and lists nothing twice. A new
-    /// package appears all at once, but one that is written again is not whole until the call returns.
+    /// regular file. Every document is written in full beside its file before any file is replaced, so a failure or a
+    /// refusal leaves every file of the folder as it was, and the Asset Map too; the Packing Lists and playlists keep
+    /// the track files that were added to them. The call may then be repeated, and lists nothing twice.
     ///
-    /// A package with nothing in it gives a Packing List that fails its schema, and then the delivery does not open.
+    /// The documents are put in place at the end, the Asset Map last, and the folder is flushed. A new package appears
+    /// all at once. A kill, or a failed rename, while they are put in place can leave a package that is written again
+    /// with some documents replaced and others not, so that it does not reopen whole until the call is repeated. A kill
+    /// may also leave a temporary file, which nothing lists.
     IMFDeliveryReference packageDelivery();
 
 private:
