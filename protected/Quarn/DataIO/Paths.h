@@ -14,6 +14,8 @@ boost::filesystem::path toPath(const std::wstring& text);
 /// Throws std::range_error for a path that is not UTF-8, which only one read from the disk can be.
 std::wstring toWide(const boost::filesystem::path& path);
 
+// The two below throw IOError when the system cannot examine a name, for a cause other than its absence.
+
 /// Follows the path's last name for as long as it is a symbolic link. What it comes to need not exist.
 boost::filesystem::path behindLinks(boost::filesystem::path path);
 

@@ -4,6 +4,7 @@
 #include <Korvel/Metadata/AM/Chunk.h>
 #include <Korvel/Throw.h>
 #include <Quarn/DataIO/Paths.h>
+#include <Quarn/Utilities/StringHelper.h>
 
 #include <boost/filesystem/operations.hpp>
 
@@ -26,16 +27,26 @@ fs::path fileOf(const AM::AssetMapAsset* entry, const fs::path& folder)
 
 bool isPackingList(const AM::AssetMapAsset& entry) { return entry.packingList() && *entry.packingList(); }
 
-bool isRegularFile(const fs::path& path)
+namespace {
+
+/// A missing file is an answer, but a failure of the system is not.
+fs::file_status statusOf(const fs::path& path)
 {
-    boost::system::error_code ignored;
-    return fs::is_regular_file(path, ignored);
+    boost::system::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (status.type() == fs::status_error)
+        KORVEL_THROW(IOError, L"Couldn't examine '", toWide(path), L"': ",
+                     Quarn::Utilities::StringHelper::stringToWstring(error.message()), L".");
+    return status;
 }
+
+} // namespace
+
+bool isRegularFile(const fs::path& path) { return fs::is_regular_file(statusOf(path)); }
 
 bool isSpecialFile(const fs::path& path)
 {
-    boost::system::error_code ignored;
-    const fs::file_status status = fs::status(path, ignored);
+    const fs::file_status status = statusOf(path);
     return fs::exists(status) && !fs::is_regular_file(status);
 }
 

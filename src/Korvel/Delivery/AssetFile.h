@@ -17,7 +17,9 @@ boost::filesystem::path fileOf(const Metadata::AM::AssetMapAsset* entry, const b
 
 bool isPackingList(const Metadata::AM::AssetMapAsset& entry);
 
-/// Follows links. False for what cannot be examined.
+// These follow links, and throw IOError if the system cannot examine what the path names, for a cause other than its
+// absence.
+
 bool isRegularFile(const boost::filesystem::path& path);
 
 /// Whether something else is there: opening a pipe would wait for its other end, and a device may have no end.

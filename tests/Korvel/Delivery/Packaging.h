@@ -16,6 +16,9 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <optional>
+#include <set>
+#include <string>
 
 /// What the tests of the packager share.
 namespace Korvel::Delivery::Packaging {
@@ -83,6 +86,8 @@ inline Package appendPackage(IMFPackager& packager, const Playlist& playlist,
     return package;
 }
 
+inline void renew(IdentifiableIMFObject& document) { document.setId(UUID::createUnique()); }
+
 template <typename Document>
 std::vector<UUID> assetIdsOf(const Document& document)
 {
@@ -90,6 +95,114 @@ std::vector<UUID> assetIdsOf(const Document& document)
     for (std::size_t index = 0; index < document.assetCount(); ++index)
         ids.push_back(document.asset(index).id());
     return ids;
+}
+
+/// Each file of the folder by its name, with its bytes.
+inline std::map<std::string, std::string> filesIn(const fs::path& folder)
+{
+    std::map<std::string, std::string> files;
+    for (const std::string& name : Testing::namesIn(folder))
+        files[name] = readFile(folder / name);
+    return files;
+}
+
+/// The delivery reopens without complaint, and every hash and size matches the file that the Asset Map names.
+inline void expectSoundDelivery(const fs::path& folder, std::optional<std::size_t> packageCount = {})
+{
+    const Testing::LogCapture log;
+    const KorvelPtr<IMFPackager> delivery = BasicMapProfileLoader(wide(folder).c_str()).imfPackager();
+    EXPECT_THAT(log.lines("ERROR"), testing::IsEmpty());
+    if (packageCount) {
+        ASSERT_EQ(delivery->interoperableMasterPackageCount(), *packageCount);
+    }
+
+    for (std::size_t package = 0; package < delivery->interoperableMasterPackageCount(); ++package) {
+        const PKL::PackingList& list = delivery->interoperableMasterPackage(package).packingList();
+        for (std::size_t index = 0; index < list.assetCount(); ++index) {
+            const PKL::PackingListAsset& asset = list.asset(index);
+            const AM::AssetMapAsset* entry = delivery->assetMap().find(asset.id());
+            ASSERT_NE(entry, nullptr);
+            const std::wstring_view name = entry->chunk(0).path();
+            const std::string bytes = readFile(folder / std::u32string(name.begin(), name.end()));
+            const auto digest = Utilities::Cryptography::computeSHA1(bytes.data(), bytes.size());
+            EXPECT_EQ(asset.size(), bytes.size());
+            EXPECT_THAT(std::vector(digest.ptr(), digest.ptr() + digest.size()),
+                        testing::ElementsAreArray(asset.hashBuffer(), asset.hashBufferSize()));
+        }
+    }
+}
+
+/// The playlists and the Output Profile List of a package. Their annotations tell their versions apart.
+using Documents = std::set<std::pair<UUID, std::wstring>>;
+
+inline Documents documentsOf(const InteroperableMasterPackage& package)
+{
+    Documents documents;
+    const auto add = [&](const auto& document) {
+        documents.emplace(document.id(), document.annotation() ? document.annotation()->text() : L"");
+    };
+    for (std::size_t index = 0; index < package.compositionPlaylistCount(); ++index)
+        add(package.compositionPlaylist(index));
+    if (package.outputProfileList())
+        add(*package.outputProfileList());
+    return documents;
+}
+
+/// What a reader finds in the folder.
+struct Delivered {
+    explicit Delivered(const fs::path& folder)
+    {
+        if (!exists(folder / "ASSETMAP.xml"))
+            return;
+        BasicMapProfileLoader loader(wide(folder).c_str());
+        for (std::size_t index = 0; index < loader.assetMap()->assetCount(); ++index) {
+            const AM::AssetMapAsset& entry = loader.assetMap()->asset(index);
+            const fs::path path = folder / entry.chunk(0).path();
+            m_files[entry.id()] = exists(path) ? readFile(path) : "";
+        }
+        for (std::size_t index = 0; index < loader.interoperableMasterPackageCount(); ++index) {
+            const Package package = loader.interoperableMasterPackage(index);
+            m_packages[package->packingList().id()] = documentsOf(*package);
+        }
+        m_files[UUID()] = readFile(folder / "ASSETMAP.xml");
+    }
+
+    std::map<UUID, std::string> m_files;  // by their asset's Id
+    std::map<UUID, Documents> m_packages; // by their Packing List's Id; a document with a wrong hash is missing
+};
+
+/// What a packaging that succeeded promises: each writable package reopens with the documents that it holds, and
+/// every other package and its Packing List are as they were.
+inline void expectPackaged(const IMFPackager& packager, const Delivered& before, const Delivered& after)
+{
+    auto others = before.m_packages;
+    for (std::size_t index = 0; index < packager.interoperableMasterPackageCount(); ++index) {
+        const InteroperableMasterPackage& package = packager.interoperableMasterPackage(index);
+        if (package.readOnly())
+            continue;
+        others.erase(package.packingList().id());
+        ASSERT_TRUE(after.m_packages.contains(package.packingList().id())) << "Package " << index << " is missing";
+        EXPECT_TRUE(after.m_packages.at(package.packingList().id()) == documentsOf(package)) << "Package " << index;
+    }
+    for (const auto& [id, documents] : others) {
+        EXPECT_TRUE(after.m_packages.at(id) == documents) << "Another package has changed";
+        EXPECT_TRUE(after.m_files.at(id) == before.m_files.at(id)) << "Another Packing List has changed";
+    }
+}
+
+/// Packages, checks what packageDelivery() promises for its outcome, and returns the failure.
+inline std::string packageWithoutHarm(IMFPackager& packager, const fs::path& folder)
+{
+    const Delivered before(folder);
+    const std::string failure = FAILURE_OF(packager.packageDelivery());
+    const Delivered after(folder);
+    if (!failure.empty()) {
+        EXPECT_THAT(failure, testing::StartsWith("InvalidState"));
+        EXPECT_TRUE(after.m_files == before.m_files) << "A refusal has changed a file";
+    } else {
+        expectPackaged(packager, before, after);
+    }
+    return failure;
 }
 
 class Packager : public Testing::LibraryTest {
@@ -131,37 +244,8 @@ protected:
         visitor.serializeTo(wide(m_folder / "ASSETMAP.xml").c_str());
     }
 
-    std::map<std::string, std::string> files() const
-    {
-        std::map<std::string, std::string> files;
-        for (const std::string& name : Testing::namesIn(m_folder))
-            files[name] = readFile(m_folder / name);
-        return files;
-    }
-
-    /// The delivery reopens without complaint, and every hash and size matches the file that the Asset Map names.
-    void expectSoundDelivery(std::size_t packageCount) const
-    {
-        const Testing::LogCapture log;
-        const KorvelPtr<IMFPackager> delivery = reopen();
-        EXPECT_THAT(log.lines("ERROR"), testing::IsEmpty());
-        ASSERT_EQ(delivery->interoperableMasterPackageCount(), packageCount);
-
-        for (std::size_t package = 0; package < packageCount; ++package) {
-            const PKL::PackingList& list = delivery->interoperableMasterPackage(package).packingList();
-            for (std::size_t index = 0; index < list.assetCount(); ++index) {
-                const PKL::PackingListAsset& asset = list.asset(index);
-                const AM::AssetMapAsset* entry = delivery->assetMap().find(asset.id());
-                ASSERT_NE(entry, nullptr);
-                const std::wstring_view name = entry->chunk(0).path();
-                const std::string bytes = readFile(m_folder / std::u32string(name.begin(), name.end()));
-                const auto digest = Utilities::Cryptography::computeSHA1(bytes.data(), bytes.size());
-                EXPECT_EQ(asset.size(), bytes.size());
-                EXPECT_THAT(std::vector(digest.ptr(), digest.ptr() + digest.size()),
-                            testing::ElementsAreArray(asset.hashBuffer(), asset.hashBufferSize()));
-            }
-        }
-    }
+    std::map<std::string, std::string> files() const { return filesIn(m_folder); }
+    void expectSoundDelivery(std::size_t packageCount) const { Packaging::expectSoundDelivery(m_folder, packageCount); }
 
     Testing::TemporaryFolder m_root;
     const fs::path m_folder = m_root / "Livraison d'été";

@@ -21,22 +21,6 @@ using testing::StartsWith;
 using Failure = testing::Matcher<std::string>;
 using ProfileList = KorvelPtr<OPL::OutputProfileList>;
 
-/// The playlists and the Output Profile List of a package. Their annotations tell their versions apart.
-using Documents = std::set<std::pair<UUID, std::wstring>>;
-
-Documents documentsOf(const InteroperableMasterPackage& package)
-{
-    Documents documents;
-    const auto add = [&](const auto& document) {
-        documents.emplace(document.id(), document.annotation() ? document.annotation()->text() : L"");
-    };
-    for (std::size_t index = 0; index < package.compositionPlaylistCount(); ++index)
-        add(package.compositionPlaylist(index));
-    if (package.outputProfileList())
-        add(*package.outputProfileList());
-    return documents;
-}
-
 /// The local name of the root element of a file that the packager wrote, or nothing.
 std::string rootOf(const std::string& xml)
 {
@@ -44,58 +28,6 @@ std::string rootOf(const std::string& xml)
     std::smatch root;
     return std::regex_search(xml, root, ROOT) ? root[1].str() : "";
 }
-
-/// What a reader finds in the folder.
-struct Delivered {
-    explicit Delivered(const fs::path& folder)
-    {
-        if (!exists(folder / "ASSETMAP.xml"))
-            return;
-        BasicMapProfileLoader loader(wide(folder).c_str());
-        for (std::size_t index = 0; index < loader.assetMap()->assetCount(); ++index) {
-            const AM::AssetMapAsset& entry = loader.assetMap()->asset(index);
-            const fs::path path = folder / entry.chunk(0).path();
-            m_files[entry.id()] = exists(path) ? readFile(path) : "";
-        }
-        for (std::size_t index = 0; index < loader.interoperableMasterPackageCount(); ++index) {
-            const Package package = loader.interoperableMasterPackage(index);
-            m_packages[package->packingList().id()] = documentsOf(*package);
-        }
-        m_files[UUID()] = readFile(folder / "ASSETMAP.xml");
-    }
-
-    std::map<UUID, std::string> m_files;  // by their asset's Id
-    std::map<UUID, Documents> m_packages; // by their Packing List's Id; a document with a wrong hash is missing
-};
-
-/// Packages, checks what packageDelivery() promises for its outcome, and returns the failure.
-std::string packageWithoutHarm(IMFPackager& packager, const fs::path& folder)
-{
-    const Delivered before(folder);
-    const std::string failure = FAILURE_OF(packager.packageDelivery());
-    const Delivered after(folder);
-    if (!failure.empty()) {
-        EXPECT_THAT(failure, StartsWith("InvalidState"));
-        EXPECT_TRUE(after.m_files == before.m_files) << "A refusal has changed a file";
-        return failure;
-    }
-
-    auto others = before.m_packages;
-    for (std::size_t index = 0; index < packager.interoperableMasterPackageCount(); ++index) {
-        const InteroperableMasterPackage& package = packager.interoperableMasterPackage(index);
-        if (package.readOnly())
-            continue;
-        others.erase(package.packingList().id());
-        EXPECT_TRUE(after.m_packages.at(package.packingList().id()) == documentsOf(package)) << "Package " << index;
-    }
-    for (const auto& [id, documents] : others) {
-        EXPECT_TRUE(after.m_packages.at(id) == documents) << "Another package has changed";
-        EXPECT_TRUE(after.m_files.at(id) == before.m_files.at(id)) << "Another Packing List has changed";
-    }
-    return failure;
-}
-
-void renew(IdentifiableIMFObject& document) { document.setId(UUID::createUnique()); }
 
 /// A delivery of two packages that is about to be packaged again. The second has an Output Profile List.
 struct Repackaging {

@@ -78,9 +78,10 @@ bool fopen(fhandle*& handle, const wchar_t* path, FileOpenMode mode, FileAccessF
         return false;
 
     // The system opens a folder for reading too, and then reports an absurd size for it.
-    if (struct stat status{}; ::fstat(file->m_descriptor, &status) == 0 && S_ISDIR(status.st_mode)) {
+    if (struct stat status{}; ::fstat(file->m_descriptor, &status) != 0 || S_ISDIR(status.st_mode)) {
+        const int error = S_ISDIR(status.st_mode) ? EISDIR : errno;
         ::close(file->m_descriptor);
-        errno = EISDIR;
+        errno = error;
         return false;
     }
 

@@ -13,6 +13,22 @@ namespace {
 
 constexpr unsigned MAX_LINKS = 40; // as many as Linux follows
 
+/// A name that is missing, or that no file could have, is no failure: the path leads nowhere.
+bool leadsNowhere(const std::error_code& error)
+{
+    using enum std::errc;
+    return error == no_such_file_or_directory || error == not_a_directory || error == too_many_symbolic_link_levels ||
+           error == filename_too_long;
+}
+
+/// Any other error means that the system could not tell, which must not pass for an answer.
+void requireExamined(const boost::filesystem::path& path, const std::error_code& error)
+{
+    if (error && !leadsNowhere(error))
+        KORVEL_THROW(IOError, L"Couldn't examine '", toWide(path), L"': ",
+                     Utilities::StringHelper::stringToWstring(error.message()), L".");
+}
+
 } // namespace
 
 boost::filesystem::path toPath(const std::wstring& text)
@@ -33,6 +49,9 @@ boost::filesystem::path behindLinks(boost::filesystem::path path)
         std::error_code error;
         const std::filesystem::path link = path.native();
         const std::filesystem::path target = std::filesystem::read_symlink(link, error);
+        if (error == std::errc::invalid_argument) // no link
+            break;
+        requireExamined(path, error);
         if (error)
             break;
         path = (link.parent_path() / target).native();
@@ -48,6 +67,7 @@ boost::filesystem::path realPath(const boost::filesystem::path& path)
     std::filesystem::path real = std::filesystem::canonical(end, error);
     if (error == std::errc::no_such_file_or_directory)
         real = std::filesystem::canonical(end.parent_path(), error) / end.filename();
+    requireExamined(path, error);
     return error ? "" : real.native();
 }
 

@@ -3,6 +3,8 @@
 #include "ParseGuard.h"
 #include "SchemaSet.h"
 
+#include <Korvel/Throw.h>
+#include <Quarn/Utilities/StringHelper.h>
 #include <Quarn/XML/RootElement.h>
 #include <Quarn/XML/XMLUtils.h>
 #include <Quarn/XML/XercesShare.h>
@@ -240,8 +242,11 @@ try {
         void fatalError(const SAXParseException&) override {}
     } silence;
     return RootParser(FileSource(path, u"file"), silence).run();
-} catch (const std::system_error&) {
-    return {};
+} catch (const std::system_error& error) {
+    if (error.code() == std::errc::no_such_file_or_directory || error.code() == std::errc::not_a_directory)
+        return {};
+    KORVEL_THROW(IOError, L"Couldn't read '", Utilities::StringHelper::utf8ToWString(path.c_str()), L"': ",
+                 Utilities::StringHelper::stringToWstring(error.what()), L".");
 }
 
 } // namespace Quarn::XML
