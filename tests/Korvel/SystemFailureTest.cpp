@@ -500,23 +500,6 @@ Attempt packageFailingAt(IMFPackager& packager, long call, const Mode& mode)
     return attempt;
 }
 
-/// What has become of each file, as "CPL_....xml has changed".
-std::vector<std::string> changesBetween(const std::map<std::string, std::string>& before,
-                                        const std::map<std::string, std::string>& after)
-{
-    std::vector<std::string> changes;
-    for (const auto& [name, bytes] : before) {
-        const auto file = after.find(name);
-        if (file == after.end() || file->second != bytes)
-            changes.push_back(name + (file == after.end() ? " is gone" : " has changed"));
-    }
-    for (const auto& file : after) {
-        if (!before.contains(file.first))
-            changes.push_back(file.first + " is new");
-    }
-    return changes;
-}
-
 /// Expects what a successful packaging promises, and a delivery in which every hash holds.
 void expectSoundOutcome(const IMFPackager& packager, const Delivered& before, const fs::path& folder)
 {

@@ -19,6 +19,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 /// What the tests of the packager share.
 namespace Korvel::Delivery::Packaging {
@@ -97,13 +98,33 @@ std::vector<UUID> assetIdsOf(const Document& document)
     return ids;
 }
 
-/// Each file of the folder by its name, with its bytes.
-inline std::map<std::string, std::string> filesIn(const fs::path& folder)
+using Files = std::map<std::string, std::string>;
+
+/// Each file of the folder by its name, with its bytes, and for a link also with where it leads.
+inline Files filesIn(const fs::path& folder)
 {
-    std::map<std::string, std::string> files;
-    for (const std::string& name : Testing::namesIn(folder))
-        files[name] = readFile(folder / name);
+    Files files;
+    for (const std::string& name : Testing::namesIn(folder)) {
+        const fs::path path = folder / name;
+        files[name] = (is_symlink(path) ? read_symlink(path).string() + " -> " : "") + readFile(path);
+    }
     return files;
+}
+
+/// What has become of each file, as "CPL_....xml has changed".
+inline std::vector<std::string> changesBetween(const Files& before, const Files& after)
+{
+    std::vector<std::string> changes;
+    for (const auto& [name, bytes] : before) {
+        const auto file = after.find(name);
+        if (file == after.end() || file->second != bytes)
+            changes.push_back(name + (file == after.end() ? " is gone" : " has changed"));
+    }
+    for (const auto& file : after) {
+        if (!before.contains(file.first))
+            changes.push_back(file.first + " is new");
+    }
+    return changes;
 }
 
 /// The delivery reopens without complaint, and every hash and size matches the file that the Asset Map names.
@@ -244,7 +265,7 @@ protected:
         visitor.serializeTo(wide(m_folder / "ASSETMAP.xml").c_str());
     }
 
-    std::map<std::string, std::string> files() const { return filesIn(m_folder); }
+    Files files() const { return filesIn(m_folder); }
     void expectSoundDelivery(std::size_t packageCount) const { Packaging::expectSoundDelivery(m_folder, packageCount); }
 
     Testing::TemporaryFolder m_root;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <iterator>
 #include <random>
 #include <regex>
 #include <set>
@@ -244,30 +243,6 @@ TEST_F(Packager, HarmsNoDeliveryWhenItPackagesAgain)
 
 const std::string CANNOT_WRITE = "IOError: Error occurred while trying to serialize an IdentifiableIMFObject into XML. "
                                  "Please see the logs for more details.";
-
-using Files = std::map<std::string, std::string>;
-
-/// Every name in the folder with its bytes, and for a link also with where it leads.
-Files filesIn(const fs::path& folder)
-{
-    Files files;
-    for (const std::string& name : Testing::namesIn(folder)) {
-        const fs::path path = folder / name;
-        files[name] = (is_symlink(path) ? read_symlink(path).string() + " -> " : "") + readFile(path);
-    }
-    return files;
-}
-
-/// The names of the files that have changed, come or gone.
-std::set<std::string> changesBetween(const Files& before, const Files& after)
-{
-    std::vector<std::pair<std::string, std::string>> differences;
-    std::ranges::set_symmetric_difference(before, after, std::back_inserter(differences));
-    std::set<std::string> names;
-    for (const auto& [name, bytes] : differences)
-        names.insert(name);
-    return names;
-}
 
 /// Gives the folder and all in it to nobody, becomes nobody, and tells whether nobody can work in the folder.
 bool becomeNobody(const fs::path& folder)
