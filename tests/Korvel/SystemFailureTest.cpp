@@ -347,7 +347,7 @@ TEST_F(SystemFailure, TheFolderIsFlushedWhereItCanBe)
     g_folderFlushes = 0;
     g_folderFlushError = EINVAL;
     EXPECT_EQ(FAILURE_OF(m_packager.packageDelivery()), "");
-    EXPECT_EQ(g_folderFlushes, 2); // once the documents are in place, and once the Asset Map is
+    EXPECT_EQ(g_folderFlushes, 1); // once every document is in place
 
     g_folderFlushError = EIO;
     EXPECT_THAT(FAILURE_OF(m_packager.packageDelivery()), StartsWith("IOError"));

@@ -56,13 +56,15 @@ public:
     ///
     /// A file that cannot be written is IOError, and so is a name that leads out of the folder or to anything but a
     /// regular file. Every document is written in full beside its file before any file is replaced, so a failure or a
-    /// refusal leaves every file of the folder as it was, and the Asset Map too; the Packing Lists and playlists keep
-    /// the track files that were added to them. The call may then be repeated, and lists nothing twice.
+    /// refusal leaves every file of the folder as it was, and the Asset Map too. The Packing Lists and playlists keep
+    /// the track files that were added to them, and a writable package's Packing List the hashes of what was to be
+    /// written. The call may then be repeated, and lists nothing twice.
     ///
-    /// The documents are put in place at the end, the Asset Map last, and the folder is flushed. A new package appears
-    /// all at once. A kill, or a failed rename, while they are put in place can leave a package that is written again
-    /// with some documents replaced and others not, so that it does not reopen whole until the call is repeated. A kill
-    /// may also leave a temporary file, which nothing lists.
+    /// The documents are put in place at the end, the Asset Map last, and then the folder is flushed, whose failure is
+    /// an IOError with every file in place. A new package appears all at once. A kill, or a failed rename, while they
+    /// are put in place can leave a package that is written again with some documents replaced and others not, so that
+    /// it does not reopen whole until the call is repeated. A kill may also leave a temporary file, which nothing
+    /// lists.
     IMFDeliveryReference packageDelivery();
 
 private:

@@ -41,7 +41,7 @@ private:
 using ContentWriter = std::function<void(OpenFile&)>;
 
 /// New contents for files, each written in full and flushed beside its file before any file is replaced. Until the
-/// commit the files are as they were; what is not put in place by then is removed with the replacement.
+/// commit the files are as they were; what is not put in place is removed with the replacement.
 ///
 /// An existing file keeps its permissions, and a symbolic link is followed. Only regular files and new ones are
 /// replaced.
@@ -59,9 +59,11 @@ public:
     /// Whether a content has been staged for the file behind the path.
     bool replaces(const std::string& path) const;
 
-    /// Puts every file in place, in the order of staging, then flushes their folders. A failure here may leave some
-    /// files replaced, and it is only after the flush that a power cut keeps them.
+    /// Puts every file in place, in the order of staging, so that a failure leaves those staged last as they were.
     void commit();
+
+    /// Flushes the folders of the files, without which a power cut may lose what was put in place.
+    void flush();
 
 private:
     struct Staged {

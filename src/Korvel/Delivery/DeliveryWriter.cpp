@@ -52,31 +52,30 @@ IMFDeliveryReference DeliveryWriter::write(const ChildList<InteroperableMasterPa
     }
     Ids keptEntries = OverwriteCheck(files, m_assetMap, m_trackFiles, m_folder).run(ownEntries);
 
-    // The Asset Map keeps an entry only for a document that was put in place, as the next call relies on it.
+    // The Asset Map holds what its file says, as the next call relies on it: until that file is put in place, last of
+    // all, a failure takes the entries of this call out again.
     const std::size_t entryCount = m_assetMap.assetCount();
     const Ids enteredIds = m_enteredIds;
+    Quarn::DataIO::FileReplacement replacement;
+    IMFDeliveryReference reference;
     try {
-        Quarn::DataIO::FileReplacement documents;
-        IMFDeliveryReference reference;
         for (const auto& package : packages) {
             const std::vector<DocumentFile> packageFiles = filesOf(*package, m_folder);
             if (!package->readOnly())
-                writePackage(*package, packageFiles, keptEntries, documents);
+                writePackage(*package, packageFiles, keptEntries, replacement);
             report(*package, packageFiles, reference);
         }
-
         const DocumentFile assetMap(m_assetMap, m_folder);
-        Quarn::DataIO::FileReplacement assetMapFile;
-        assetMap.stage(assetMapFile);
-        putInPlace(documents); // flushed first, so that a power cut cannot keep an Asset Map that names what it lost
-        putInPlace(assetMapFile);
+        assetMap.stage(replacement);
         reference.setAssetMapPath(toWide(assetMap.path()).c_str());
-        return reference;
+        putInPlace(replacement);
     } catch (...) {
         m_assetMap.removeAssetsFrom(entryCount);
         m_enteredIds = enteredIds;
         throw;
     }
+    flushFolders(replacement);
+    return reference;
 }
 
 /// A Packing List without assets fails its schema, and then no package of the delivery opens.

@@ -17,6 +17,7 @@
 #include <Quarn/XML/RootElement.h>
 
 #include <algorithm>
+#include <functional>
 #include <system_error>
 
 namespace Korvel::Delivery {
@@ -151,15 +152,29 @@ Core::KorvelPtr<AM::AssetMapAsset> DocumentFile::newAssetMapAsset() const
     return asset;
 }
 
-void putInPlace(Quarn::DataIO::FileReplacement& replacement)
+namespace {
+
+/// As a failed save is reported.
+void orFailToSerialize(const wchar_t* step, const std::function<void()>& action)
 {
     try {
-        replacement.commit();
+        action();
     } catch (const std::system_error& error) {
-        KORVEL_LOG(ERROR, L"Failed to put the written documents in place: ",
-                   Quarn::Utilities::StringHelper::stringToWstring(error.what()));
+        KORVEL_LOG(ERROR, L"Failed to ", step, L": ", Quarn::Utilities::StringHelper::stringToWstring(error.what()));
         failToSerialize();
     }
+}
+
+} // namespace
+
+void putInPlace(Quarn::DataIO::FileReplacement& replacement)
+{
+    orFailToSerialize(L"put the written documents in place", [&] { replacement.commit(); });
+}
+
+void flushFolders(Quarn::DataIO::FileReplacement& replacement)
+{
+    orFailToSerialize(L"flush the folder of the documents", [&] { replacement.flush(); });
 }
 
 Quarn::XML::DOMDocument_ptr DocumentFile::toDOM() const

@@ -62,7 +62,11 @@ private:
     boost::filesystem::path m_path;
 };
 
-/// Puts what was staged in place. Throws IOError, and may then have replaced some of the files.
+/// Puts what was staged in place, the file staged last last. Throws IOError, and may then have replaced the files
+/// staged before the one that failed.
 void putInPlace(Quarn::DataIO::FileReplacement& replacement);
+
+/// Flushes the folders of what was put in place. Throws IOError.
+void flushFolders(Quarn::DataIO::FileReplacement& replacement);
 
 } // namespace Korvel::Delivery

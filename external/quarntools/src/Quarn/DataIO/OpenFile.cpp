@@ -191,6 +191,10 @@ void FileReplacement::commit()
         throw;
     }
     m_staged.clear();
+}
+
+void FileReplacement::flush()
+{
     for (const auto& [name, folder] : m_folders) {
         if (folder)
             flushFolder(*folder);
@@ -211,6 +215,7 @@ void replaceFile(const std::string& path, const ContentWriter& writeContent)
     FileReplacement replacement;
     replacement.stage(path, writeContent);
     replacement.commit();
+    replacement.flush();
 }
 
 void copyFile(const std::string& from, const std::string& to, bool overwrite)
