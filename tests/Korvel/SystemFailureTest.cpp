@@ -349,9 +349,15 @@ TEST_F(SystemFailure, TheFolderIsFlushedWhereItCanBe)
     EXPECT_EQ(FAILURE_OF(m_packager.packageDelivery()), "");
     EXPECT_EQ(g_folderFlushes, 1); // once every document is in place
 
+    // Then the Asset Map is too, and the packager goes on from it.
+    const Package added = appendPackage(m_packager, playlistOf());
     g_folderFlushError = EIO;
     EXPECT_THAT(FAILURE_OF(m_packager.packageDelivery()), StartsWith("IOError"));
     g_folderFlushError = 0;
+    added->setReadOnly(true);
+    appendPackage(m_packager, playlistOf());
+    m_packager.packageDelivery();
+    expectSoundDelivery(3);
 }
 
 Playlist newPlaylist(IMFPackager& packager, const wchar_t* title)
