@@ -369,9 +369,7 @@ Playlist newPlaylist(IMFPackager& packager, const wchar_t* title)
 
 KorvelPtr<OPL::OutputProfileList> newProfileList(const InteroperableMasterPackage& package, const wchar_t* title)
 {
-    const CPL::CompositionPlaylist& playlist = package.compositionPlaylist(0);
-    const KorvelPtr<OPL::OutputProfileList> list = new OPL::OutputProfileList(playlist.issueDate(), playlist.id());
-    list->appendMacro(new OPL::PresetMacro(L"preset", L"urn:example:preset"));
+    const KorvelPtr<OPL::OutputProfileList> list = profileListFor(package.compositionPlaylist(0));
     list->setAnnotation(title);
     return list;
 }

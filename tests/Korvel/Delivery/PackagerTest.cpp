@@ -86,7 +86,7 @@ TEST_F(Packager, WritesPacksAndReportsEveryDocument)
     const Resource reel = registerNewFile(m_packager, "vidéo/bobine n° 1 🎞.mxf");
     const Playlist playlist =
         playlistOf({reel, m_packager.registerTrackFileResource(L"vidéo/bobine n° 1 🎞.mxf"), foreignResource()});
-    const auto list = profileListFor(playlist);
+    const auto list = profileListFor(*playlist);
     const PKL::PackingList& packingList = appendPackage(m_packager, playlist, list)->packingList();
     const auto pathOf = [&](const std::string& name) { return (m_folder / name).string(); };
 
@@ -224,7 +224,7 @@ TEST_F(Packager, ListsNothingTwiceWhenCalledAgainAfterEdits)
     const Resource reel = registerNewFile(m_packager, "reel.mxf");
     reel->setSourceEncoding(UUID::createUnique());
     const Playlist shared = playlistOf({reel});
-    const auto list = profileListFor(shared);
+    const auto list = profileListFor(*shared);
     const Package first = appendPackage(m_packager, shared, list);
     const Package second = appendPackage(m_packager, shared);
     m_packager.packageDelivery();
@@ -255,7 +255,7 @@ TEST_F(Packager, SurvivesAFullDiskAtEachDocument)
         const KorvelPtr<IMFPackager> packager = reopen();
         const Resource reel = registerNewFile(*packager, std::to_string(document) + ".mxf");
         const Playlist playlist = playlistOf({reel});
-        const auto list = profileListFor(playlist);
+        const auto list = profileListFor(*playlist);
         const Package package = appendPackage(*packager, playlist, list);
         const std::string failure = [&] {
             const FullDisk fullDisk(document);
@@ -316,7 +316,7 @@ TEST_F(Packager, RegistersOnlyRegularFiles)
 TEST_F(Packager, TakesNoClashOfIdsForARepetition)
 {
     const Playlist playlist = playlistOf();
-    const auto list = profileListFor(playlist);
+    const auto list = profileListFor(*playlist);
     const Package first = appendPackage(m_packager, playlist, list);
     const Package second = appendPackage(m_packager, playlist, list);
     const Testing::LogCapture log;
@@ -395,7 +395,7 @@ TEST_F(Packager, RefusesTwoDifferentPlaylistsWithOneId)
 TEST_F(Packager, FollowsTheAssetMapToDocumentsUnderOtherNames)
 {
     const Playlist playlist = playlistOf();
-    const auto list = profileListFor(playlist);
+    const auto list = profileListFor(*playlist);
     const Package package = appendPackage(m_packager, playlist, list);
     m_packager.packageDelivery();
     renameDocument(*playlist, "feature.xml");
@@ -424,7 +424,7 @@ TEST_F(Packager, LeavesTheDeliverySoundWhenAReopenedPackageIsMadeWritable)
     const Playlist playlist = playlistOf();
     const Package plain = appendPackage(m_packager, playlistOf());
     const Package renamed = appendPackage(m_packager, playlistOf());
-    appendPackage(m_packager, playlist, profileListFor(playlist));
+    appendPackage(m_packager, playlist, profileListFor(*playlist));
     m_packager.packageDelivery();
     renameDocument(renamed->packingList(), "packing.xml");
 
@@ -454,7 +454,7 @@ TEST_F(Packager, ReferencePairsOpenInOtherTools)
         };
         const Playlist playlist = playlistOf({copyAndRegister(picture)});
         addSequence(*playlist, CPL::SequenceType::MAIN_AUDIO, {copyAndRegister("pcm-for-" + picture)});
-        const auto list = profileListFor(playlist);
+        const auto list = profileListFor(*playlist);
         const Package package = appendPackage(packager, playlist, list);
         packager.packageDelivery();
 

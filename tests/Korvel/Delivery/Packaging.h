@@ -70,9 +70,9 @@ inline Playlist playlistOf(const std::vector<Resource>& pictures = {foreignResou
     return playlist;
 }
 
-inline KorvelPtr<OPL::OutputProfileList> profileListFor(const Playlist& playlist)
+inline KorvelPtr<OPL::OutputProfileList> profileListFor(const CPL::CompositionPlaylist& playlist)
 {
-    KorvelPtr<OPL::OutputProfileList> list = new OPL::OutputProfileList(playlist->issueDate(), playlist->id());
+    KorvelPtr<OPL::OutputProfileList> list = new OPL::OutputProfileList(playlist.issueDate(), playlist.id());
     list->appendMacro(new OPL::PresetMacro(L"preset", L"urn:example:preset"));
     return list;
 }

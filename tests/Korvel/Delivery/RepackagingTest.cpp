@@ -35,7 +35,7 @@ struct Repackaging {
         writeFile(m_folder / "reel.mxf", Testing::MXFBuilder(1).bytes());
         m_playlist = newPlaylist();
         m_first = appendPackage(*m_packager, m_playlist);
-        const ProfileList list = profileListFor(m_playlist);
+        const ProfileList list = profileListFor(*m_playlist);
         list->setAnnotation(L"Profiles");
         m_second = appendPackage(*m_packager, newPlaylist(), list);
         m_packager->packageDelivery();
@@ -112,7 +112,7 @@ TEST_F(Packager, HarmsNoDeliveryWhenItPackagesAgain)
              auto& package = r.reopen(1);
              renew(package.packingList());
              renew(package.compositionPlaylist(0));
-             package.setOutputProfileList(profileListFor(r.m_playlist));
+             package.setOutputProfileList(profileListFor(*r.m_playlist));
          },
          SUCCESS},
         {"a reopened Packing List that keeps its Id",
@@ -122,7 +122,7 @@ TEST_F(Packager, HarmsNoDeliveryWhenItPackagesAgain)
              const fs::path file = r.m_folder / nameOf("PKL", r.m_second->packingList());
              const Package package = new InteroperableMasterPackage(new PKL::PackingList(wide(file).c_str()));
              renew(package->packingList());
-             package->setOutputProfileList(profileListFor(r.m_playlist));
+             package->setOutputProfileList(profileListFor(*r.m_playlist));
              r.reopen(0).setReadOnly(true);
              r.m_packager->appendInteroperableMasterPackage(package);
          },
@@ -134,11 +134,11 @@ TEST_F(Packager, HarmsNoDeliveryWhenItPackagesAgain)
                  package.packingList().asset(index).clearOriginalFileName();
              renew(package.packingList());
              package.clearCompositionPlaylists();
-             package.setOutputProfileList(profileListFor(r.m_playlist));
+             package.setOutputProfileList(profileListFor(*r.m_playlist));
          },
          SUCCESS},
         {"another Output Profile List",
-         [](Repackaging& r) { r.m_second->setOutputProfileList(profileListFor(r.m_playlist)); }, SUCCESS},
+         [](Repackaging& r) { r.m_second->setOutputProfileList(profileListFor(*r.m_playlist)); }, SUCCESS},
         {"a cleared playlist", [](Repackaging& r) { r.m_first->clearCompositionPlaylists(); }, SUCCESS},
         {"a playlist with a new Id", [](Repackaging& r) { renew(*r.m_playlist); }, SUCCESS},
         {"a playlist that is moved and edited",
@@ -497,7 +497,7 @@ private:
     ProfileList someProfileList()
     {
         if (pick(4) > 0)
-            annotate(*(m_profileList = profileListFor(m_playlist)));
+            annotate(*(m_profileList = profileListFor(*m_playlist)));
         return pick(4) > 0 ? m_profileList : nullptr;
     }
 
