@@ -41,9 +41,12 @@ struct FileFailure {
     long m_call = 0;  // counted from the arming
     int m_error = 0;  // that the call reports, or 0 to kill the process instead
     long m_count = 0; // of the calls so far
+    long m_firstWrite = 0;
     long m_firstRename = 0;
-    long m_lateWrite = 0; // the first call after the first rename that writes to the disk
+    long m_folderFlush = 0; // after the first rename
+    long m_lateWrite = 0;   // the first call after the first rename that writes to the disk
     char m_failedCall[16] = {};
+    char m_renamedFile[256] = {}; // that a failed rename was to replace
     char m_lateWriteCall[16] = {};
 };
 
@@ -62,7 +65,8 @@ thread_local std::bitset<4096> t_isOpenForWriting; // by descriptor, since the a
 enum class Effect {
     OTHER,   // which can fail with EIO only
     FLUSHES, // which can report a full disk too
-    WRITES,  // which take space
+    FLUSHES_FOLDER,
+    WRITES, // which take space
     RENAMES,
     ENDS_READING, // the close of a file that was only read, which loses nothing when it fails
 };
@@ -78,8 +82,12 @@ bool fails(const char* function, Effect effect)
     if (failure.m_error != 0 && effect == Effect::ENDS_READING)
         return false;
     ++failure.m_count;
+    if (effect == Effect::WRITES && failure.m_firstWrite == 0)
+        failure.m_firstWrite = failure.m_count;
     if (effect == Effect::RENAMES && failure.m_firstRename == 0)
         failure.m_firstRename = failure.m_count;
+    if (effect == Effect::FLUSHES_FOLDER && failure.m_firstRename != 0)
+        failure.m_folderFlush = failure.m_count;
     if (effect == Effect::WRITES && failure.m_firstRename != 0 && failure.m_lateWrite == 0) {
         failure.m_lateWrite = failure.m_count;
         std::strncpy(failure.m_lateWriteCall, function, sizeof failure.m_lateWriteCall - 1);
@@ -174,7 +182,6 @@ FORWARD(WRITES, ssize_t, pwrite64, (int descriptor, const void* bytes, size_t si
 FORWARD(WRITES, int, ftruncate, (int descriptor, off_t size), (descriptor, size), noexcept)
 FORWARD(WRITES, int, ftruncate64, (int descriptor, off64_t size), (descriptor, size), noexcept)
 FORWARD(FLUSHES, int, fdatasync, (int descriptor), (descriptor))
-FORWARD(RENAMES, int, rename, (const char* from, const char* to), (from, to), noexcept)
 FORWARD(RENAMES, int, renameat, (int fromFolder, const char* from, int toFolder, const char* to),
         (fromFolder, from, toFolder, to), noexcept)
 FORWARD(RENAMES, int, renameat2, (int fromFolder, const char* from, int toFolder, const char* to, unsigned flags),
@@ -233,6 +240,15 @@ extern "C" KORVEL_API int creat64(const char* path, mode_t mode)
     return fails("creat64", Effect::WRITES) ? -1 : opened(next(path, mode), O_WRONLY);
 }
 
+extern "C" KORVEL_API int rename(const char* from, const char* to) noexcept
+{
+    static auto* const next = following<decltype(::rename)>("rename");
+    if (!fails("rename", Effect::RENAMES))
+        return next(from, to);
+    std::strncpy(fileFailure().m_renamedFile, to, sizeof fileFailure().m_renamedFile - 1);
+    return -1;
+}
+
 extern "C" KORVEL_API char* realpath(const char* path, char* resolved) noexcept
 {
     static auto* const next = following<decltype(::realpath)>("realpath");
@@ -253,9 +269,10 @@ extern "C" KORVEL_API int close(int descriptor)
 extern "C" KORVEL_API int fsync(int descriptor)
 {
     static auto* const next = following<decltype(::fsync)>("fsync");
-    if (fails("fsync", Effect::FLUSHES))
+    const bool isFolderFlush = isFolder(descriptor);
+    if (fails("fsync", isFolderFlush ? Effect::FLUSHES_FOLDER : Effect::FLUSHES))
         return -1;
-    if (!isFolder(descriptor))
+    if (!isFolderFlush)
         return next(descriptor);
     ++g_folderFlushes;
     errno = g_folderFlushError;
@@ -532,6 +549,44 @@ void expectPackagedAfterReopening(const Change& change, const fs::path& folder)
               "");
 }
 
+/// What a packaging says when it fails in each of its phases, so that the caller knows what it has left.
+struct Told {
+    std::string m_firstWrite;
+    std::string m_firstRename;
+    std::string m_renamedFile;
+    std::string m_folderFlush;
+    std::string m_flushedFolder;
+
+    /// Keeps what the failure said, if it came at a call that is of interest.
+    void note(long call, const FileFailure& calls, const Attempt& attempt, const fs::path& folder)
+    {
+        if (call == calls.m_firstWrite)
+            m_firstWrite = attempt.m_failure;
+        if (call == calls.m_firstRename) {
+            m_firstRename = attempt.m_failure;
+            m_renamedFile = calls.m_renamedFile;
+        }
+        if (call == calls.m_folderFlush) {
+            m_folderFlush = attempt.m_failure;
+            m_flushedFolder = folder;
+        }
+    }
+
+    void expectToldApart() const
+    {
+        using testing::AllOf;
+        using testing::HasSubstr;
+        using testing::Not;
+        EXPECT_EQ(m_firstWrite, "IOError: Error occurred while trying to serialize an IdentifiableIMFObject into XML. "
+                                "Please see the logs for more details.");
+        EXPECT_THAT(m_firstRename, AllOf(StartsWith("IOError: "), HasSubstr("'" + m_renamedFile + "' in place"),
+                                         Not(HasSubstr("serializ"))));
+        EXPECT_THAT(m_folderFlush, AllOf(StartsWith("IOError: "), HasSubstr("'" + m_flushedFolder + "'"),
+                                         HasSubstr("Every document is in place"), Not(HasSubstr("serializ"))));
+        EXPECT_NE(m_firstRename, m_folderFlush);
+    }
+};
+
 class FileFailures : public Testing::LibraryTest, public testing::WithParamInterface<std::tuple<Change, Mode>> {};
 
 // Fails one file call after another, each in a packaging of its own, until a packaging gets through. Up to the first
@@ -539,6 +594,7 @@ class FileFailures : public Testing::LibraryTest, public testing::WithParamInter
 TEST_P(FileFailures, LeaveEveryFileAsItWasUntilTheDocumentsArePutInPlace)
 {
     const auto& [change, mode] = GetParam();
+    Told told;
     for (long call = 1;; ++call) {
         SmallDelivery delivery;
         change.m_make(delivery);
@@ -553,10 +609,13 @@ TEST_P(FileFailures, LeaveEveryFileAsItWasUntilTheDocumentsArePutInPlace)
             EXPECT_EQ(calls.m_lateWrite, 0) << "Call " << calls.m_lateWrite << " (" << calls.m_lateWriteCall
                                             << ") writes after the first rename, call " << calls.m_firstRename;
             expectSoundOutcome(*delivery.m_packager, before, folder);
+            if (mode.m_error)
+                told.expectToldApart();
             std::printf("%ld calls, the first rename at call %ld\n", call - 1, calls.m_firstRename);
             return;
         }
         SCOPED_TRACE("call " + std::to_string(call) + ", " + attempt.m_call);
+        told.note(call, calls, attempt, folder);
         if (!attempt.m_isBeforeRenames) {
             if (!mode.m_error) // a kill may leave a mix now, and nothing is left to check
                 return;

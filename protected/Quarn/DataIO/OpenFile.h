@@ -40,11 +40,16 @@ private:
 
 using ContentWriter = std::function<void(OpenFile&)>;
 
+/// Why a rename cannot put a new file in the place of the one behind the path, or should not, as it would get past the
+/// file's protection: a file or folder that is immutable or append-only, where the file system tells, a file that the
+/// process may not write, or that a folder with the sticky bit keeps for its owner, something that is no regular file,
+/// and what the system cannot examine. Empty if nothing stands in the way, also where there is no file yet.
+std::string whyNotReplaceable(const std::string& path);
+
 /// New contents for files, each written in full and flushed beside its file before any file is replaced. Until the
 /// commit the files are as they were; what is not put in place is removed with the replacement.
 ///
-/// An existing file keeps its permissions, and a symbolic link is followed. Only regular files and new ones are
-/// replaced.
+/// An existing file keeps its permissions, and a symbolic link is followed.
 class FileReplacement {
 public:
     FileReplacement() = default;
@@ -52,27 +57,37 @@ public:
     FileReplacement& operator=(const FileReplacement&) = delete;
     ~FileReplacement();
 
-    /// Writes the new content of the file, and returns where it was written. Refuses a file that the process may not
-    /// write, as a rename would get past its write protection.
+    /// Writes the new content of the file, and returns where it was written. Refuses a file that cannot be replaced
+    /// with std::runtime_error, whose text gives the reason.
     boost::filesystem::path stage(const std::string& path, const ContentWriter& writeContent);
 
     /// Whether a content has been staged for the file behind the path.
     bool replaces(const std::string& path) const;
 
-    /// Puts every file in place, in the order of staging, so that a failure leaves those staged last as they were.
+    /// The paths as they were staged, in the order of staging.
+    std::vector<std::string> paths() const;
+
+    /// How many of them, from the first, are in place.
+    std::size_t placedCount() const { return m_placedCount; }
+
+    /// Puts every file in place, in the order of staging. A failure leaves the file that failed, and those after it,
+    /// as they were.
     void commit();
 
-    /// Flushes the folders of the files, without which a power cut may lose what was put in place.
+    /// Flushes the folders of the files, without which a power cut may lose what was put in place. A failure is a
+    /// std::filesystem::filesystem_error that names the folder.
     void flush();
 
 private:
     struct Staged {
+        std::string m_path;
         boost::filesystem::path m_written;
         boost::filesystem::path m_target;
     };
 
     // Boost ends the program if it runs out of memory while it compares paths, so it is their texts that are compared.
-    std::vector<Staged> m_staged;                               // not yet in place
+    std::vector<Staged> m_staged;
+    std::size_t m_placedCount = 0;
     std::map<std::string, std::unique_ptr<OpenFile>> m_folders; // null for one that cannot be opened
 };
 

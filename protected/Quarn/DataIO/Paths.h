@@ -3,6 +3,7 @@
 #include <boost/filesystem/path.hpp>
 
 #include <string>
+#include <system_error>
 
 namespace Quarn::DataIO {
 
@@ -13,6 +14,10 @@ boost::filesystem::path toPath(const std::wstring& text);
 
 /// Throws std::range_error for a path that is not UTF-8, which only one read from the disk can be.
 std::wstring toWide(const boost::filesystem::path& path);
+
+/// Throws IOError for an error of the system that examined the path, unless it says that the path leads nowhere, as a
+/// missing name does: any other error means that the system could not tell, which must not pass for an answer.
+void requireExamined(const boost::filesystem::path& path, const std::error_code& error);
 
 // The two below throw IOError when the system cannot examine a name, for a cause other than its absence.
 

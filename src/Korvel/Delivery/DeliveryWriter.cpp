@@ -50,6 +50,10 @@ IMFDeliveryReference DeliveryWriter::write(const ChildList<InteroperableMasterPa
             std::ranges::copy(filesOf(*package, m_folder), std::back_inserter(files));
         }
     }
+    const DocumentFile assetMap(m_assetMap, m_folder);
+    for (const DocumentFile& file : files)
+        file.requireReplaceable();
+    assetMap.requireReplaceable();
     Ids keptEntries = OverwriteCheck(files, m_assetMap, m_trackFiles, m_folder).run(ownEntries);
 
     // The Asset Map holds what its file says, as the next call relies on it: until that file is put in place, last of
@@ -65,7 +69,6 @@ IMFDeliveryReference DeliveryWriter::write(const ChildList<InteroperableMasterPa
                 writePackage(*package, packageFiles, keptEntries, replacement);
             report(*package, packageFiles, reference);
         }
-        const DocumentFile assetMap(m_assetMap, m_folder);
         assetMap.stage(replacement);
         reference.setAssetMapPath(toWide(assetMap.path()).c_str());
         putInPlace(replacement);

@@ -17,8 +17,11 @@
 #include <Quarn/XML/RootElement.h>
 
 #include <algorithm>
-#include <functional>
+#include <filesystem>
+#include <set>
+#include <span>
 #include <system_error>
+#include <vector>
 
 namespace Korvel::Delivery {
 
@@ -27,6 +30,7 @@ namespace SchemaHelper = Utilities::SchemaHelper;
 using namespace Metadata;
 using Quarn::DataIO::BufferHolder;
 using Quarn::DataIO::toWide;
+using Quarn::Utilities::StringHelper::stringToWstring;
 using Quarn::XML::XMLManager;
 
 namespace {
@@ -36,6 +40,17 @@ namespace {
     KORVEL_THROW(IOError, L"Error occurred while trying to serialize an IdentifiableIMFObject into XML. "
                           L"Please see the logs for more details.");
 }
+
+/// Logs what it throws, so that the log tells what became of the files.
+template <typename... Pieces>
+[[noreturn]] void fail(const Pieces&... pieces)
+{
+    const std::wstring text = Quarn::compose(pieces...);
+    KORVEL_LOG(ERROR, text);
+    KORVEL_THROW(IOError, text);
+}
+
+std::wstring causeOf(const std::system_error& error) { return stringToWstring(error.code().message()); }
 
 std::wstring fileNameOf(const wchar_t* prefix, const Types::UUID& id)
 {
@@ -100,10 +115,14 @@ bool DocumentFile::isPackedDocument(const PKL::PackingListAsset& asset, const fs
            std::ranges::any_of(SchemaHelper::all_readSchemas(), isItsSchema);
 }
 
-bool DocumentFile::hasPlace() const
+void DocumentFile::requireReplaceable() const
 {
     const bool isLink = Quarn::DataIO::behindLinks(m_path).native() != m_path.native();
-    return (!isLink || leadsIntoDelivery(m_path, m_folder)) && !isSpecialFile(m_path);
+    const std::string cause = isLink && !leadsIntoDelivery(m_path, m_folder)
+                                  ? "it leads out of the delivery folder"
+                                  : Quarn::DataIO::whyNotReplaceable(m_path.native());
+    if (!cause.empty())
+        fail(L"Couldn't write '", toWide(m_path), L"': ", stringToWstring(cause), L". No file has changed.");
 }
 
 std::string DocumentFile::content() const
@@ -119,10 +138,6 @@ fs::path DocumentFile::stage(Quarn::DataIO::FileReplacement& replacement) const
     const auto document = toDOM();
     const std::wstring path = toWide(m_path);
     KORVEL_LOG(INFO, L"Serializing ", m_kind.m_ownerInLog, m_kind.m_rootName, L" to '", path, L"'.");
-    if (!hasPlace()) {
-        KORVEL_LOG(ERROR, L"'", path, L"' does not lead to a regular file inside the delivery folder.");
-        failToSerialize();
-    }
     if (isRegularFile(m_path) || replacement.replaces(m_path.native()))
         KORVEL_LOG(WARN, m_kind.m_shortName, L" file already exists. Overwriting it.");
     const fs::path written = Quarn::XML::stageFile(*document, path.c_str(), true, replacement);
@@ -154,27 +169,42 @@ Core::KorvelPtr<AM::AssetMapAsset> DocumentFile::newAssetMapAsset() const
 
 namespace {
 
-/// As a failed save is reported.
-void orFailToSerialize(const wchar_t* step, const std::function<void()>& action)
+/// The paths in quotes, each once, and none of those that are in `except`.
+std::wstring listOf(std::span<const std::string> paths, std::span<const std::string> except = {})
 {
-    try {
-        action();
-    } catch (const std::system_error& error) {
-        KORVEL_LOG(ERROR, L"Failed to ", step, L": ", Quarn::Utilities::StringHelper::stringToWstring(error.what()));
-        failToSerialize();
+    std::set<std::string> listed(except.begin(), except.end());
+    std::wstring list;
+    for (const std::string& path : paths) {
+        if (listed.insert(path).second)
+            list += Quarn::compose(list.empty() ? L"'" : L", '", toWide(path), L"'");
     }
+    return list.empty() ? L"none" : list;
 }
 
 } // namespace
 
 void putInPlace(Quarn::DataIO::FileReplacement& replacement)
 {
-    orFailToSerialize(L"put the written documents in place", [&] { replacement.commit(); });
+    try {
+        replacement.commit();
+    } catch (const std::system_error& error) {
+        const std::vector<std::string> paths = replacement.paths();
+        const std::span<const std::string> placed(paths.data(), replacement.placedCount());
+        const std::span<const std::string> unplaced = std::span(paths).subspan(placed.size());
+        fail(L"Couldn't put '", toWide(unplaced.front()), L"' in place: ", causeOf(error), L". In place: ",
+             listOf(placed), L". As they were: ", listOf(unplaced, placed),
+             L". Once the cause is gone, packaging again with this IMFPackager completes the delivery.");
+    }
 }
 
 void flushFolders(Quarn::DataIO::FileReplacement& replacement)
 {
-    orFailToSerialize(L"flush the folder of the documents", [&] { replacement.flush(); });
+    try {
+        replacement.flush();
+    } catch (const std::filesystem::filesystem_error& error) {
+        fail(L"Couldn't flush the folder '", toWide(error.path1().native()), L"': ", causeOf(error),
+             L". Every document is in place, but a power cut may lose some of them.");
+    }
 }
 
 Quarn::XML::DOMDocument_ptr DocumentFile::toDOM() const

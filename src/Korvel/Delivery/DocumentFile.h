@@ -32,8 +32,9 @@ public:
     const Types::UUID& id() const { return m_document.id(); }
     const boost::filesystem::path& path() const { return m_path; }
 
-    /// False if the path leads out of the folder, or to something that is no regular file.
-    bool hasPlace() const;
+    /// Throws IOError, with the cause, if the file cannot be replaced: its path leads out of the folder, or a rename
+    /// would be refused.
+    void requireReplaceable() const;
 
     /// The bytes that the file will have once it is saved.
     std::string content() const;
@@ -62,11 +63,11 @@ private:
     boost::filesystem::path m_path;
 };
 
-/// Puts what was staged in place, the file staged last last. Throws IOError, and may then have replaced the files
-/// staged before the one that failed.
+/// Puts what was staged in place, the file staged last last. Throws IOError naming the file that failed, the files
+/// that are in place and those that are as they were.
 void putInPlace(Quarn::DataIO::FileReplacement& replacement);
 
-/// Flushes the folders of what was put in place. Throws IOError.
+/// Flushes the folders of what was put in place. Throws IOError naming the folder.
 void flushFolders(Quarn::DataIO::FileReplacement& replacement);
 
 } // namespace Korvel::Delivery

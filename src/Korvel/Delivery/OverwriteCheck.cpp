@@ -84,8 +84,7 @@ void OverwriteCheck::checkPaths() const
     };
     const auto addWriter = [&](const DocumentFile& file) {
         requireUnwritten(file.path(), file.id());
-        if (file.hasPlace())
-            writers.emplace(identityOf(file.path()), &file);
+        writers.emplace(identityOf(file.path()), &file);
     };
 
     const DocumentFile assetMapFile(m_assetMap, m_folder);

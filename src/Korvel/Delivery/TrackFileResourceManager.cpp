@@ -14,6 +14,8 @@
 #include <xercesc/validators/schema/SchemaSymbols.hpp>
 
 #include <algorithm>
+#include <cerrno>
+#include <system_error>
 #include <utility>
 
 #include <sys/stat.h>
@@ -119,12 +121,14 @@ void TrackFileResourceManager::requireUnchanged() const
     }
 }
 
-/// Empty for what cannot be examined.
+/// Empty for a path that leads nowhere.
 std::optional<TrackFileResourceManager::Stamp> TrackFileResourceManager::stampOf(const fs::path& path)
 {
     struct stat status {};
-    if (::stat(path.c_str(), &status) != 0)
+    if (::stat(path.c_str(), &status) != 0) {
+        Quarn::DataIO::requireExamined(path, {errno, std::generic_category()});
         return std::nullopt;
+    }
 #ifdef __APPLE__
     const timespec& modified = status.st_mtimespec;
 #else

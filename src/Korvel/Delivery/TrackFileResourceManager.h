@@ -26,7 +26,8 @@ public:
     const TrackFileResourceData* find(const Types::UUID& trackFileId) const;
 
     /// Throws InvalidState for a file that is not as its registration found it, by its size, its modification time
-    /// and its identity, as what was read of it no longer holds. Reads no file.
+    /// and its identity, as what was read of it no longer holds, and IOError for one that cannot be examined. Reads no
+    /// file.
     void requireUnchanged() const;
 
 private:

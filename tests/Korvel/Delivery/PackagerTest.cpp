@@ -276,21 +276,28 @@ TEST_F(Packager, WritesOnlyToRegularFilesInsideItsFolder)
     writeFile(m_root / "other/master.mxf", "the master");
     fs::create_directory_symlink("../other", m_folder / "away");
     const auto linkTo = [](const char* target) { return [=](const fs::path& name) { create_symlink(target, name); }; };
-    const std::pair<const char*, std::function<void(const fs::path&)>> places[] = {
-        {"a file outside", linkTo("../other/master.mxf")},
-        {"a new file outside", linkTo("../other/new.xml")},
-        {"a folder that leads outside", linkTo("away/master.mxf")},
-        {"a device", linkTo("/dev/null")},
-        {"a pipe", [](const fs::path& name) { mkfifo(name.c_str(), 0600); }},
-        {"a folder", [](const fs::path& name) { create_directory(name); }},
+    const std::string OUTSIDE = "it leads out of the delivery folder", SPECIAL = "it is no regular file";
+    const struct {
+        const char* m_place;
+        std::function<void(const fs::path&)> m_make;
+        const std::string& m_cause;
+    } places[] = {
+        {"a file outside", linkTo("../other/master.mxf"), OUTSIDE},
+        {"a new file outside", linkTo("../other/new.xml"), OUTSIDE},
+        {"a folder that leads outside", linkTo("away/master.mxf"), OUTSIDE},
+        {"a device", linkTo("/dev/null"), OUTSIDE},
+        {"a pipe", [](const fs::path& name) { mkfifo(name.c_str(), 0600); }, SPECIAL},
+        {"a folder", [](const fs::path& name) { create_directory(name); }, SPECIAL},
     };
     const Playlist playlist = playlistOf();
     const Package package = appendPackage(m_packager, playlist);
     for (const std::string& name :
          {nameOf("CPL", *playlist), nameOf("PKL", package->packingList()), {"ASSETMAP.xml"}}) {
-        for (const auto& [place, make] : places) {
+        for (const auto& [place, make, cause] : places) {
             make(m_folder / name);
-            EXPECT_THAT(FAILURE_OF(m_packager.packageDelivery()), StartsWith("IOError: Error occurred while trying"))
+            EXPECT_EQ(FAILURE_OF(m_packager.packageDelivery()), "IOError: Couldn't write '" +
+                                                                    (m_folder / name).string() + "': " + cause +
+                                                                    ". No file has changed.")
                 << name << " as " << place;
             fs::remove(m_folder / name);
         }

@@ -7,7 +7,10 @@
 #include <regex>
 #include <set>
 
+#include <fcntl.h>
 #include <grp.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -241,18 +244,65 @@ TEST_F(Packager, HarmsNoDeliveryWhenItPackagesAgain)
     }
 }
 
-const std::string CANNOT_WRITE = "IOError: Error occurred while trying to serialize an IdentifiableIMFObject into XML. "
-                                 "Please see the logs for more details.";
+constexpr uid_t NOBODY = 65534;
+constexpr uid_t SOMEBODY = 65533; // who owns files, and packages nothing
 
-/// Gives the folder and all in it to nobody, becomes nobody, and tells whether nobody can work in the folder.
-bool becomeNobody(const fs::path& folder)
+/// Gives the folder and all in it to the user.
+void giveAway(const fs::path& folder, uid_t user)
 {
-    constexpr uid_t NOBODY = 65534;
-    bool isGiven = lchown(folder.c_str(), NOBODY, NOBODY) == 0;
+    EXPECT_EQ(lchown(folder.c_str(), user, user), 0);
     for (const auto& entry : fs::recursive_directory_iterator(folder))
-        isGiven = isGiven && lchown(entry.path().c_str(), NOBODY, NOBODY) == 0;
-    return isGiven && setgroups(0, nullptr) == 0 && setgid(NOBODY) == 0 && setuid(NOBODY) == 0 &&
-           access(folder.c_str(), R_OK | W_OK | X_OK) == 0;
+        EXPECT_EQ(lchown(entry.path().c_str(), user, user), 0);
+}
+
+/// Runs the action in a child process that has become the user and can reach the folder, and returns what the action
+/// returns.
+std::string asUser(uid_t user, const fs::path& folder, const std::function<std::string()>& action)
+{
+    if (user == geteuid())
+        return action();
+    int channel[2];
+    if (pipe(channel) != 0)
+        return "No pipe";
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        std::string result = "The child could not become " + std::to_string(user) + ", or reach the folder";
+        try {
+            if (setgroups(0, nullptr) == 0 && setgid(user) == 0 && setuid(user) == 0 &&
+                access(folder.c_str(), R_OK | W_OK | X_OK) == 0)
+                result = action();
+        } catch (...) {
+            result = "The child failed otherwise";
+        }
+        const bool isSent = write(channel[1], result.data(), result.size()) == static_cast<ssize_t>(result.size());
+        _exit(isSent ? 0 : 1);
+    }
+    close(channel[1]);
+    std::string result;
+    char block[512];
+    for (ssize_t count; (count = read(channel[0], block, sizeof block)) > 0;)
+        result.append(block, count);
+    close(channel[0]);
+    int status = 0;
+    EXPECT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "The child has ended badly: " << status;
+    return result;
+}
+
+std::string cannotWrite(const fs::path& file, const std::string& cause)
+{
+    return "IOError: Couldn't write '" + file.string() + "': " + cause + ". No file has changed.";
+}
+
+std::string cannotExamine(const fs::path& file, const std::string& cause)
+{
+    return "IOError: Couldn't examine '" + file.string() + "': " + cause + ".";
+}
+
+std::string hasChanged(const fs::path& file)
+{
+    return "InvalidState: The track file '" + file.string() + "' has changed or gone since it was registered.";
 }
 
 /// A delivery that is about to be packaged again, by a call that must be refused.
@@ -266,11 +316,12 @@ struct Refusal : Repackaging {
     }
 
     /// Registers a new track file for the first playlist, whose file is then the first to be replaced.
-    fs::path addTrackFile()
+    fs::path addTrackFile(const fs::path& name = "sound.mxf")
     {
-        writeFile(m_folder / "sound.mxf", Testing::MXFBuilder(2).bytes());
-        addSequence(*m_playlist, CPL::SequenceType::MAIN_AUDIO, {m_packager->registerTrackFileResource(L"sound.mxf")});
-        return m_folder / "sound.mxf";
+        writeFile(m_folder / name, Testing::MXFBuilder(2).bytes());
+        addSequence(*m_playlist, CPL::SequenceType::MAIN_AUDIO,
+                    {m_packager->registerTrackFileResource(wide(name).c_str())});
+        return m_folder / name;
     }
 
     /// Appends a package with nothing in it, and returns how writing it is refused.
@@ -282,40 +333,19 @@ struct Refusal : Repackaging {
                "' would give a PackingList that lists no asset, and the delivery would not open.";
     }
 
-    /// Root is not bound by the modes of files, so where they matter a child process packages as nobody, and sends the
-    /// failure back.
-    std::string failureOfPackaging()
+    /// Root is not bound by the modes of files, so where they matter the action runs as nobody, who is given the
+    /// folder.
+    std::string boundByModes(const std::function<std::string()>& action)
     {
         if (!m_isBoundByModes || geteuid() != 0)
-            return FAILURE_OF(m_packager->packageDelivery());
+            return action();
+        giveAway(m_folder.path(), NOBODY);
+        return asUser(NOBODY, m_folder.path(), action);
+    }
 
-        int channel[2];
-        if (pipe(channel) != 0)
-            return "No pipe";
-        const pid_t child = fork();
-        if (child == 0) {
-            close(channel[0]);
-            std::string failure = "The child could not become nobody, or nobody cannot reach the folder";
-            try {
-                if (becomeNobody(m_folder.path()))
-                    failure = FAILURE_OF(m_packager->packageDelivery());
-            } catch (...) {
-                failure = "The child failed otherwise";
-            }
-            const bool isSent =
-                write(channel[1], failure.data(), failure.size()) == static_cast<ssize_t>(failure.size());
-            _exit(isSent ? 0 : 1);
-        }
-        close(channel[1]);
-        std::string failure;
-        char block[512];
-        for (ssize_t count; (count = read(channel[0], block, sizeof block)) > 0;)
-            failure.append(block, count);
-        close(channel[0]);
-        int status = 0;
-        EXPECT_EQ(waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "The child has ended badly: " << status;
-        return failure;
+    std::string failureOfPackaging()
+    {
+        return boundByModes([&] { return FAILURE_OF(m_packager->packageDelivery()); });
     }
 
     Testing::TemporaryFolder m_outside;
@@ -333,14 +363,15 @@ TEST_F(Packager, LeavesEveryFileAsItWasWhenItRefuses)
         {"a Packing List that may not be written",
          [](Refusal& r) {
              r.edit();
-             r.forbidWriting(r.m_folder / nameOf("PKL", r.m_second->packingList()));
-             return CANNOT_WRITE;
+             const fs::path file = r.m_folder / nameOf("PKL", r.m_second->packingList());
+             r.forbidWriting(file);
+             return cannotWrite(file, "Permission denied");
          }},
         {"an Asset Map that may not be written",
          [](Refusal& r) {
              r.edit();
              r.forbidWriting(r.m_folder / "ASSETMAP.xml");
-             return CANNOT_WRITE;
+             return cannotWrite(r.m_folder / "ASSETMAP.xml", "Permission denied");
          }},
         {"a Packing List whose name leads out of the folder",
          [](Refusal& r) {
@@ -348,7 +379,7 @@ TEST_F(Packager, LeavesEveryFileAsItWasWhenItRefuses)
              const fs::path name = r.m_folder / nameOf("PKL", r.m_second->packingList());
              fs::rename(name, r.m_outside / "packing.xml");
              fs::create_symlink(r.m_outside / "packing.xml", name);
-             return CANNOT_WRITE;
+             return cannotWrite(name, "it leads out of the delivery folder");
          }},
         {"an empty package beside a sound one",
          [](Refusal& r) {
@@ -364,7 +395,7 @@ TEST_F(Packager, LeavesEveryFileAsItWasWhenItRefuses)
          [](Refusal& r) {
              const fs::path file = r.addTrackFile();
              fs::resize_file(file, fs::file_size(file) / 2);
-             return "InvalidState: The track file '" + file.string() + "' has changed or gone since it was registered.";
+             return hasChanged(file);
          }},
         {"a track file that is rewritten with the same size",
          [](Refusal& r) {
@@ -375,13 +406,13 @@ TEST_F(Packager, LeavesEveryFileAsItWasWhenItRefuses)
              EXPECT_EQ(other.bytes().size(), fs::file_size(file));
              writeFile(file, other.bytes());
              fs::last_write_time(file, time + std::chrono::seconds(1)); // later than a tick of the file clock
-             return "InvalidState: The track file '" + file.string() + "' has changed or gone since it was registered.";
+             return hasChanged(file);
          }},
         {"a track file that is removed",
          [](Refusal& r) {
              const fs::path file = r.addTrackFile();
              fs::remove(file);
-             return "InvalidState: The track file '" + file.string() + "' has changed or gone since it was registered.";
+             return hasChanged(file);
          }},
         {"a new package's track file that is cut short in a supplement",
          [](Refusal& r) {
@@ -390,7 +421,7 @@ TEST_F(Packager, LeavesEveryFileAsItWasWhenItRefuses)
              writeFile(file, Testing::MXFBuilder(3).bytes());
              appendPackage(*r.m_packager, playlistOf({r.m_packager->registerTrackFileResource(L"added.mxf")}));
              fs::resize_file(file, fs::file_size(file) / 2);
-             return "InvalidState: The track file '" + file.string() + "' has changed or gone since it was registered.";
+             return hasChanged(file);
          }},
     };
     for (const auto& [name, prepare] : cases) {
@@ -401,6 +432,140 @@ TEST_F(Packager, LeavesEveryFileAsItWasWhenItRefuses)
         EXPECT_EQ(refusal.failureOfPackaging(), failure);
         EXPECT_THAT(changesBetween(before, filesIn(refusal.m_folder.path())), testing::IsEmpty());
     }
+}
+
+/// Who may replace whose file in a folder with the sticky bit, as a shared drop folder has. Writing the files is not
+/// forbidden, only replacing them.
+TEST_F(Packager, LeavesAnotherUsersFileInAStickyFolderToThem)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "Only root may act as other users";
+    const auto addPackage = [](Refusal& r) {
+        r.m_packager = BasicMapProfileLoader(wide(r.m_folder.path()).c_str()).imfPackager();
+        appendPackage(*r.m_packager, r.newPlaylist());
+        return r.m_folder / "ASSETMAP.xml";
+    };
+    const auto edit = [](Refusal& r) {
+        r.edit();
+        return r.m_folder / nameOf("PKL", r.m_first->packingList());
+    };
+    const struct {
+        const char* m_name;
+        fs::path (*m_change)(Refusal&); // returns a file that somebody owns, which is to be replaced
+        bool m_isDeliverySomebodys;     // rather than the packager's, but for that file
+        uid_t m_folderOwner;
+        uid_t m_packager;
+        bool m_isRefused;
+    } cases[] = {
+        {"adding a package to somebody's delivery", addPackage, true, 0, NOBODY, true},
+        {"editing a package whose Packing List is somebody's", edit, false, 0, NOBODY, true},
+        {"adding a package as the folder's owner", addPackage, true, NOBODY, NOBODY, false},
+        {"editing as the folder's owner", edit, false, NOBODY, NOBODY, false},
+        {"adding a package as root", addPackage, true, SOMEBODY, 0, false},
+        {"editing as root", edit, false, SOMEBODY, 0, false},
+    };
+    for (const auto& [name, change, isDeliverySomebodys, folderOwner, packager, isRefused] : cases) {
+        SCOPED_TRACE(name);
+        Refusal refusal;
+        const fs::path& folder = refusal.m_folder.path();
+        const fs::path somebodys = change(refusal);
+        giveAway(folder, isDeliverySomebodys ? SOMEBODY : packager);
+        EXPECT_EQ(lchown(somebodys.c_str(), SOMEBODY, SOMEBODY), 0);
+        for (const std::string& file : Testing::namesIn(folder))
+            fs::permissions(folder / file, fs::perms(0666));
+        EXPECT_EQ(lchown(folder.c_str(), folderOwner, folderOwner), 0);
+        fs::permissions(folder, fs::perms(01777));
+
+        const Files files = filesIn(folder);
+        const Delivered before(folder);
+        const std::string failure =
+            asUser(packager, folder, [&] { return FAILURE_OF(refusal.m_packager->packageDelivery()); });
+        if (isRefused) {
+            EXPECT_EQ(failure, cannotWrite(somebodys, "it belongs to another user, in a folder with the sticky bit"));
+            EXPECT_THAT(changesBetween(files, filesIn(folder)), testing::IsEmpty());
+        } else {
+            EXPECT_EQ(failure, "");
+            expectPackaged(*refusal.m_packager, before, Delivered(folder));
+            Packaging::expectSoundDelivery(folder);
+        }
+    }
+}
+
+/// Sets an inode flag, such as FS_APPEND_FL, for as long as it lives, where the file system and the process allow it.
+class InodeFlag {
+public:
+    InodeFlag(const fs::path& path, int flag) : m_path(path) { m_isSet = change(flag); }
+    InodeFlag(const InodeFlag&) = delete;
+    InodeFlag& operator=(const InodeFlag&) = delete;
+    ~InodeFlag()
+    {
+        if (m_isSet)
+            change(0);
+    }
+
+    bool isSet() const { return m_isSet; }
+
+private:
+    bool change(int flag) const
+    {
+        const int descriptor = open(m_path.c_str(), O_RDONLY | O_NONBLOCK);
+        int flags = 0;
+        const bool isChanged = descriptor >= 0 && ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0 &&
+                               (flags = flag ? flags | flag : flags & ~(FS_APPEND_FL | FS_IMMUTABLE_FL),
+                                ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0);
+        if (descriptor >= 0)
+            close(descriptor);
+        return isChanged;
+    }
+
+    fs::path m_path;
+    bool m_isSet = false;
+};
+
+TEST_F(Packager, RefusesWhatTheFileSystemKeepsFromBeingReplaced)
+{
+    using Path = fs::path (*)(const Refusal&);
+    const Path packingList = [](const Refusal& r) { return r.m_folder / nameOf("PKL", r.m_second->packingList()); };
+    const Path assetMap = [](const Refusal& r) { return r.m_folder / "ASSETMAP.xml"; };
+    const Path folder = [](const Refusal& r) { return r.m_folder.path(); };
+    const Path playlist = [](const Refusal& r) { return r.playlistFile(); };
+    const struct {
+        const char* m_name;
+        Path m_flagged;
+        int m_flag;
+        Path m_named; // by the refusal
+        std::string m_cause;
+    } cases[] = {
+        {"an append-only Packing List", packingList, FS_APPEND_FL, packingList, "it is append-only"},
+        {"an immutable Asset Map", assetMap, FS_IMMUTABLE_FL, assetMap, "it is immutable"},
+        {"an append-only folder", folder, FS_APPEND_FL, playlist, "its folder is append-only"},
+    };
+    for (const auto& [name, flagged, flag, named, cause] : cases) {
+        SCOPED_TRACE(name);
+        Refusal refusal;
+        refusal.edit();
+        const Files before = filesIn(refusal.m_folder.path());
+        const InodeFlag inodeFlag(flagged(refusal), flag);
+        if (!inodeFlag.isSet())
+            GTEST_SKIP() << "The file system or the process does not allow the flag";
+        EXPECT_EQ(refusal.failureOfPackaging(), cannotWrite(named(refusal), cause));
+        EXPECT_THAT(changesBetween(before, filesIn(refusal.m_folder.path())), testing::IsEmpty());
+    }
+}
+
+TEST_F(Packager, SaysWhenARegisteredTrackFileCannotBeExamined)
+{
+    Refusal refusal;
+    const fs::path file = refusal.addTrackFile("reels/sound.mxf");
+    refusal.m_isBoundByModes = true;
+    const std::string failures = refusal.boundByModes([&] {
+        fs::permissions(file.parent_path(), fs::perms::none);
+        const std::string failure = FAILURE_OF(refusal.m_packager->packageDelivery());
+        fs::permissions(file.parent_path(), fs::perms::owner_all);
+        return failure + '\n' + FAILURE_OF(refusal.m_packager->packageDelivery());
+    });
+    EXPECT_EQ(failures, cannotExamine(file, "Permission denied") + '\n');
+    Packaging::expectSoundDelivery(refusal.m_folder.path());
 }
 
 TEST_F(Packager, KeepsTheXMLAssetsThatAreNoDocuments)

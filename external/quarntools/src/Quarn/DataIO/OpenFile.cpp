@@ -5,7 +5,10 @@
 #include <boost/filesystem/operations.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <random>
@@ -16,6 +19,11 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#ifdef __linux__
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#endif
 
 namespace Quarn::DataIO {
 
@@ -107,7 +115,95 @@ void flushFolder(OpenFile& folder)
     }
 }
 
+/// What a rename asks of a file or a folder.
+struct Standing {
+    std::error_code m_error; // why the system could not tell
+    bool m_exists = false;
+    mode_t m_mode = 0;
+    uid_t m_owner = 0;
+    bool m_isImmutable = false;
+    bool m_isAppendOnly = false;
+};
+
+/// A flag that the file system does not report counts as unset.
+Standing standingOf(const fs::path& path)
+{
+    Standing standing;
+#ifdef __APPLE__
+    Status status;
+    const int result = ::stat(path.c_str(), &status);
+#else
+    struct statx status {};
+    const int result =
+        ::statx(AT_FDCWD, path.c_str(), AT_STATX_SYNC_AS_STAT, STATX_TYPE | STATX_MODE | STATX_UID, &status);
+#endif
+    if (result < 0) {
+        if (errno != ENOENT)
+            standing.m_error.assign(errno, std::generic_category());
+        return standing;
+    }
+    standing.m_exists = true;
+#ifdef __APPLE__
+    standing.m_mode = status.st_mode;
+    standing.m_owner = status.st_uid;
+    standing.m_isImmutable = (status.st_flags & (UF_IMMUTABLE | SF_IMMUTABLE)) != 0;
+    standing.m_isAppendOnly = (status.st_flags & (UF_APPEND | SF_APPEND)) != 0;
+#else
+    const auto has = [&](std::uint64_t attribute) {
+        return (status.stx_attributes_mask & status.stx_attributes & attribute) != 0;
+    };
+    standing.m_mode = status.stx_mode;
+    standing.m_owner = status.stx_uid;
+    standing.m_isImmutable = has(STATX_ATTR_IMMUTABLE);
+    standing.m_isAppendOnly = has(STATX_ATTR_APPEND);
+#endif
+    return standing;
+}
+
+/// Whether the process may replace anybody's file in a folder with the sticky bit, as root may.
+bool overridesOwners()
+{
+#ifdef __linux__
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> capabilities{};
+    if (::syscall(SYS_capget, &header, capabilities.data()) == 0)
+        return (capabilities[CAP_FOWNER / 32].effective >> (CAP_FOWNER % 32) & 1) != 0;
+#endif
+    return ::geteuid() == 0;
+}
+
 } // namespace
+
+std::string whyNotReplaceable(const std::string& path)
+{
+    const fs::path target = behindLinks(path);
+    const Standing file = standingOf(target);
+    const Standing folder = standingOf(target.parent_path() / ".");
+    for (const Standing* standing : {&file, &folder}) {
+        if (standing->m_error)
+            return standing->m_error.message();
+    }
+
+    if (folder.m_isImmutable)
+        return "its folder is immutable";
+    if (folder.m_isAppendOnly)
+        return "its folder is append-only";
+    if (!file.m_exists)
+        return {};
+    if (!S_ISREG(file.m_mode))
+        return "it is no regular file";
+    if (file.m_isImmutable)
+        return "it is immutable";
+    if (file.m_isAppendOnly)
+        return "it is append-only";
+    // A rename would get past the file's own protection.
+    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) < 0)
+        return std::generic_category().message(errno);
+    const bool isSticky = folder.m_exists && (folder.m_mode & S_ISVTX) != 0;
+    if (isSticky && file.m_owner != ::geteuid() && folder.m_owner != ::geteuid() && !overridesOwners())
+        return "it belongs to another user, in a folder with the sticky bit";
+    return {};
+}
 
 OpenFile::OpenFile(const std::string& path, int flags, mode_t mode)
     : m_descriptor(uninterrupted([&] { return ::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY, mode); }))
@@ -139,24 +235,22 @@ void OpenFile::close() { checked(::close(std::exchange(m_descriptor, -1))); }
 
 FileReplacement::~FileReplacement()
 {
-    for (const Staged& staged : m_staged)
-        ::unlink(staged.m_written.c_str());
+    for (std::size_t index = m_placedCount; index < m_staged.size(); ++index)
+        ::unlink(m_staged[index].m_written.c_str());
 }
 
 fs::path FileReplacement::stage(const std::string& path, const ContentWriter& writeContent)
 {
-    const std::optional<Status> old = statusOf(path);
-    if (old && !S_ISREG(old->st_mode))
-        throw std::system_error(EINVAL, std::generic_category());
-    if (old)
-        checked(::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS));
+    if (const std::string refusal = whyNotReplaceable(path); !refusal.empty())
+        throw std::runtime_error(refusal);
 
+    const std::optional<Status> old = statusOf(path);
     const fs::path target = behindLinks(path);
     const fs::path folder = target.parent_path();
     if (!m_folders.contains(folder.native()))
         m_folders.emplace(folder.native(), openFolder(folder));
     m_staged.reserve(m_staged.size() + 1); // so that a file is recorded as soon as it exists
-    Staged staged{folder / temporaryName(), target};
+    Staged staged{path, folder / temporaryName(), target};
     OpenFile file(staged.m_written.native(), O_WRONLY | O_CREAT | O_EXCL, old ? 0600 : 0666);
     const fs::path& written = m_staged.emplace_back(std::move(staged)).m_written;
     try {
@@ -180,24 +274,31 @@ bool FileReplacement::replaces(const std::string& path) const
                                [&](const Staged& staged) { return staged.m_target.native() == target.native(); });
 }
 
+std::vector<std::string> FileReplacement::paths() const
+{
+    std::vector<std::string> paths;
+    for (const Staged& staged : m_staged)
+        paths.push_back(staged.m_path);
+    return paths;
+}
+
 void FileReplacement::commit()
 {
-    std::size_t renamed = 0;
-    try {
-        for (; renamed < m_staged.size(); ++renamed)
-            checked(::rename(m_staged[renamed].m_written.c_str(), m_staged[renamed].m_target.c_str()));
-    } catch (...) {
-        m_staged.erase(m_staged.begin(), m_staged.begin() + static_cast<std::ptrdiff_t>(renamed));
-        throw;
+    for (; m_placedCount < m_staged.size(); ++m_placedCount) {
+        const Staged& staged = m_staged[m_placedCount];
+        checked(::rename(staged.m_written.c_str(), staged.m_target.c_str()));
     }
-    m_staged.clear();
 }
 
 void FileReplacement::flush()
 {
     for (const auto& [name, folder] : m_folders) {
-        if (folder)
-            flushFolder(*folder);
+        try {
+            if (folder)
+                flushFolder(*folder);
+        } catch (const std::system_error& error) {
+            throw std::filesystem::filesystem_error("flush", name, error.code());
+        }
     }
 }
 

@@ -21,15 +21,14 @@ bool leadsNowhere(const std::error_code& error)
            error == filename_too_long;
 }
 
-/// Any other error means that the system could not tell, which must not pass for an answer.
+} // namespace
+
 void requireExamined(const boost::filesystem::path& path, const std::error_code& error)
 {
     if (error && !leadsNowhere(error))
         KORVEL_THROW(IOError, L"Couldn't examine '", toWide(path), L"': ",
                      Utilities::StringHelper::stringToWstring(error.message()), L".");
 }
-
-} // namespace
 
 boost::filesystem::path toPath(const std::wstring& text)
 {
