@@ -36,7 +36,8 @@ static void package(const Arguments& arguments)
     package->appendCompositionPlaylist(playlist);
     packager.appendInteroperableMasterPackage(package);
 
-    std::cout << "Wrote " << utf8(packager.packageDelivery().assetMapPath()) << '\n';
+    const Delivery::IMFDeliveryReference delivery = packager.packageDelivery();
+    std::cout << "Wrote " << utf8(delivery.assetMapPath()) << '\n';
 }
 
 int main(int argc, char** argv) { return run(package, argc, argv); }

@@ -44,27 +44,43 @@ public:
     ///
     /// Throws InvalidValue for a path that leaves the folder or that an Asset Map cannot hold, such as "100%.mxf", and
     /// InvalidState if the Asset Map has the file's Id under another path. What is no regular file is IOError.
+    /// So is a file that cannot be opened or that has no footer partition, such as one that is no MXF at all. An MXF
+    /// file that is no track file of one essence is InvalidFormat, or for a few faults InvalidElement or
+    /// NotImplemented, and one that the MXF library fails to read is MurelException.
     Core::KorvelPtr<Metadata::CPL::TrackFileResource> registerTrackFileResource(const wchar_t* path);
 
     /// Adds the registered track files to the Packing Lists and playlists that use them, writes the documents of every
-    /// writable package, and last of all ASSETMAP.xml.
+    /// writable package, and last of all ASSETMAP.xml. Nothing is checked against the schemas on writing.
     ///
-    /// Afterwards each writable package reopens with the documents that it holds now, and every other package is as it
-    /// was. A call that could not keep to this is InvalidState, and so is a clash of Ids, a package whose Packing List
-    /// would list nothing, and a registered track file whose size, modification time or identity has changed. Only
-    /// what this packager wrote can be changed, so give the documents of a reopened package new Ids.
+    /// Afterwards each writable package reopens with the documents that it holds now, but for those that fail their
+    /// schemas, such as a playlist without segments, and every other package is as it was. A call that could not keep
+    /// to this is InvalidState, and so is a clash of Ids, a package whose Packing List would list nothing, and a
+    /// registered track file whose size, modification time or identity has changed. A track file that cannot be
+    /// examined is IOError. Only what this packager wrote can be changed, so give the documents of a reopened package
+    /// new Ids.
     ///
-    /// A file that cannot be written is IOError, and so is a name that leads out of the folder or to anything but a
-    /// regular file. Every document is written in full beside its file before any file is replaced, so a failure or a
-    /// refusal leaves every file of the folder as it was, and the Asset Map too. The Packing Lists and playlists keep
-    /// the track files that were added to them, and a writable package's Packing List the hashes of what was to be
-    /// written. The call may then be repeated, and lists nothing twice.
+    /// The call writes in three steps, and its IOError tells which one failed:
+    /// - Every document is written in full beside its file. A file that cannot be replaced is refused before the
+    ///   first write, with "Couldn't write '<path>': <cause>. No file has changed.": a name that leads out of the
+    ///   folder or to anything but a regular file, a file that the process may not write or that is immutable or
+    ///   append-only, one in such a folder, and one that belongs to another user in a folder with the sticky bit. Any
+    ///   other failure here is "Error occurred while trying to serialize an IdentifiableIMFObject into XML. Please see
+    ///   the logs for more details." Up to here a failure or a refusal leaves every file of the folder as it was, and
+    ///   the Asset Map too.
+    /// - The documents are renamed into place, the Asset Map last, so that a new package appears all at once. A
+    ///   failed rename is "Couldn't put '<path>' in place: <cause>.", which lists the files that are in place and those
+    ///   that are as they were: a package that is written again may not reopen whole until the call is repeated.
+    /// - The folder is flushed. A failure is "Couldn't flush the folder '<path>': <cause>.", with every document in
+    ///   place.
     ///
-    /// The documents are put in place at the end, the Asset Map last, and then the folder is flushed, whose failure is
-    /// an IOError with every file in place. A new package appears all at once. A kill, or a failed rename, while they
-    /// are put in place can leave a package that is written again with some documents replaced and others not, so that
-    /// it does not reopen whole until the call is repeated. A kill may also leave a temporary file, which nothing
-    /// lists.
+    /// After a failure the Packing Lists and playlists keep the track files that were added to them, and a writable
+    /// package's Packing List the hashes of what was to be written. The call may be repeated, and lists nothing twice.
+    ///
+    /// A kill while the documents are put in place can leave the same mix as a failed rename, and a temporary
+    /// ".korvel-<digits>.tmp" file that nothing lists, which is the caller's to remove while no packaging runs. A new
+    /// process cannot mend a package left half written by packaging the same change again, as the reopened package
+    /// lacks any playlist whose hash no longer holds, and its Packing List's Id clashes: it reopens the delivery and
+    /// makes the change again under new Ids.
     IMFDeliveryReference packageDelivery();
 
 private:
