@@ -483,8 +483,9 @@ struct Attempt {
     bool m_isReached = false;       // rather than getting through before the call
     bool m_isBeforeRenames = false; // the call came before the first rename
     bool m_isKilled = false;
-    std::string m_failure; // what the packaging threw
-    std::string m_call;    // as "write: Input/output error"
+    std::string m_failure;   // what the packaging threw
+    std::string m_lastError; // that it logged
+    std::string m_call;      // as "write: Input/output error"
 };
 
 Attempt packageFailingAt(IMFPackager& packager, long call, const Mode& mode)
@@ -492,12 +493,17 @@ Attempt packageFailingAt(IMFPackager& packager, long call, const Mode& mode)
     Attempt attempt;
     fileFailure() = {.m_call = call, .m_error = mode.m_error};
     if (mode.m_error) {
-        const Armed armed;
-        try {
-            attempt.m_failure = FAILURE_OF(packager.packageDelivery());
-        } catch (const std::exception& error) { // which the caller cannot tell from the library's own
-            attempt.m_failure = std::string("not Korvel's: ") + error.what();
+        const Testing::LogCapture log;
+        {
+            const Armed armed;
+            try {
+                attempt.m_failure = FAILURE_OF(packager.packageDelivery());
+            } catch (const std::exception& error) { // which the caller cannot tell from the library's own
+                attempt.m_failure = std::string("not Korvel's: ") + error.what();
+            }
         }
+        const std::vector<std::string> errors = log.lines("ERROR");
+        attempt.m_lastError = errors.empty() ? "" : errors.back();
     } else if (const pid_t child = fork(); child == 0) {
         // Never back into the test, which the parent goes on with.
         const Armed armed;
@@ -565,11 +571,21 @@ struct Told {
         if (call == calls.m_firstRename) {
             m_firstRename = attempt.m_failure;
             m_renamedFile = calls.m_renamedFile;
+            expectLogged(attempt);
         }
         if (call == calls.m_folderFlush) {
             m_folderFlush = attempt.m_failure;
             m_flushedFolder = folder;
+            expectLogged(attempt);
         }
+    }
+
+    /// As the exception has it, after its class.
+    static void expectLogged(const Attempt& attempt)
+    {
+        const std::size_t separator = attempt.m_failure.find(": ");
+        ASSERT_NE(separator, std::string::npos) << attempt.m_failure;
+        EXPECT_EQ(attempt.m_lastError, "ERROR " + attempt.m_failure.substr(separator + 2));
     }
 
     void expectToldApart() const
