@@ -631,7 +631,8 @@ TEST_P(FileFailures, LeaveEveryFileAsItWasUntilTheDocumentsArePutInPlace)
             return;
         }
         SCOPED_TRACE("call " + std::to_string(call) + ", " + attempt.m_call);
-        told.note(call, calls, attempt, folder);
+        if (mode.m_error)
+            told.note(call, calls, attempt, folder);
         if (!attempt.m_isBeforeRenames) {
             if (!mode.m_error) // a kill may leave a mix now, and nothing is left to check
                 return;

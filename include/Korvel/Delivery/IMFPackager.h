@@ -63,10 +63,10 @@ public:
     /// - Every document is written in full beside its file. A file that cannot be replaced is refused before the
     ///   first write, with "Couldn't write '<path>': <cause>. No file has changed.": a name that leads out of the
     ///   folder or to anything but a regular file, a file that the process may not write or that is immutable or
-    ///   append-only, one in such a folder, and one that belongs to another user in a folder with the sticky bit. Any
-    ///   other failure here is "Error occurred while trying to serialize an IdentifiableIMFObject into XML. Please see
-    ///   the logs for more details." Up to here a failure or a refusal leaves every file of the folder as it was, and
-    ///   the Asset Map too.
+    ///   append-only, one in such a folder, and one that belongs to another user in a folder with the sticky bit. A
+    ///   failed write is "Error occurred while trying to serialize an IdentifiableIMFObject into XML. Please see the
+    ///   logs for more details.", and a file that cannot be examined or read back is named. Up to here a failure or a
+    ///   refusal leaves every file of the folder as it was, and the Asset Map too.
     /// - The documents are renamed into place, the Asset Map last, so that a new package appears all at once. A
     ///   failed rename is "Couldn't put '<path>' in place: <cause>.", which lists the files that are in place and those
     ///   that are as they were: a package that is written again may not reopen whole until the call is repeated.

@@ -40,10 +40,11 @@ private:
 
 using ContentWriter = std::function<void(OpenFile&)>;
 
-/// Why a rename cannot put a new file in the place of the one behind the path, or should not, as it would get past the
-/// file's protection: a file or folder that is immutable or append-only, where the file system tells, a file that the
-/// process may not write, or that a folder with the sticky bit keeps for its owner, something that is no regular file,
-/// and what the system cannot examine. Empty if nothing stands in the way, also where there is no file yet.
+/// Why a new file cannot be written beside the one behind the path and renamed to it, or should not be, as the rename
+/// would get past the file's protection: a folder that the process may not write, a file or folder that is immutable
+/// or append-only, where the file system tells, a file that the process may not write, or that a folder with the
+/// sticky bit keeps for its owner, something that is no regular file, and what the system cannot examine. Empty if
+/// nothing stands in the way.
 std::string whyNotReplaceable(const std::string& path);
 
 /// New contents for files, each written in full and flushed beside its file before any file is replaced. Until the
@@ -58,7 +59,8 @@ public:
     ~FileReplacement();
 
     /// Writes the new content of the file, and returns where it was written. Refuses a file that cannot be replaced
-    /// with std::runtime_error, whose text gives the reason.
+    /// with std::runtime_error, whose text gives the reason. A file that is staged again is put in place once, where it
+    /// was staged first, with what was staged last.
     boost::filesystem::path stage(const std::string& path, const ContentWriter& writeContent);
 
     /// Whether a content has been staged for the file behind the path.

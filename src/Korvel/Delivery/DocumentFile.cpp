@@ -119,7 +119,7 @@ void DocumentFile::requireReplaceable() const
 {
     const bool isLink = Quarn::DataIO::behindLinks(m_path).native() != m_path.native();
     const std::string cause = isLink && !leadsIntoDelivery(m_path, m_folder)
-                                  ? "it leads out of the delivery folder"
+                                  ? "it is a link that leads out of the delivery folder, or nowhere"
                                   : Quarn::DataIO::whyNotReplaceable(m_path.native());
     if (!cause.empty())
         fail(L"Couldn't write '", toWide(m_path), L"': ", stringToWstring(cause), L". No file has changed.");

@@ -276,7 +276,8 @@ TEST_F(Packager, WritesOnlyToRegularFilesInsideItsFolder)
     writeFile(m_root / "other/master.mxf", "the master");
     fs::create_directory_symlink("../other", m_folder / "away");
     const auto linkTo = [](const char* target) { return [=](const fs::path& name) { create_symlink(target, name); }; };
-    const std::string OUTSIDE = "it leads out of the delivery folder", SPECIAL = "it is no regular file";
+    const std::string OUTSIDE = "it is a link that leads out of the delivery folder, or nowhere",
+                      SPECIAL = "it is no regular file";
     const struct {
         const char* m_place;
         std::function<void(const fs::path&)> m_make;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <random>
 #include <regex>
 #include <set>
@@ -10,6 +12,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <linux/fs.h>
+#include <sched.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -255,23 +258,18 @@ void giveAway(const fs::path& folder, uid_t user)
         EXPECT_EQ(lchown(entry.path().c_str(), user, user), 0);
 }
 
-/// Runs the action in a child process that has become the user and can reach the folder, and returns what the action
-/// returns.
-std::string asUser(uid_t user, const fs::path& folder, const std::function<std::string()>& action)
+/// Runs the action in a child process, and returns what it returns.
+std::string inChild(const std::function<std::string()>& action)
 {
-    if (user == geteuid())
-        return action();
     int channel[2];
     if (pipe(channel) != 0)
         return "No pipe";
     const pid_t child = fork();
     if (child == 0) {
         close(channel[0]);
-        std::string result = "The child could not become " + std::to_string(user) + ", or reach the folder";
+        std::string result;
         try {
-            if (setgroups(0, nullptr) == 0 && setgid(user) == 0 && setuid(user) == 0 &&
-                access(folder.c_str(), R_OK | W_OK | X_OK) == 0)
-                result = action();
+            result = action();
         } catch (...) {
             result = "The child failed otherwise";
         }
@@ -288,6 +286,32 @@ std::string asUser(uid_t user, const fs::path& folder, const std::function<std::
     EXPECT_EQ(waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "The child has ended badly: " << status;
     return result;
+}
+
+/// Runs the action as the user, who must be able to reach the folder.
+std::string asUser(uid_t user, const fs::path& folder, const std::function<std::string()>& action)
+{
+    if (user == geteuid())
+        return action();
+    return inChild([&] {
+        const bool isUser = setgroups(0, nullptr) == 0 && setgid(user) == 0 && setuid(user) == 0;
+        return isUser && access(folder.c_str(), R_OK | X_OK) == 0
+                   ? action()
+                   : "The child could not become " + std::to_string(user) + ", or reach the folder";
+    });
+}
+
+const std::string NO_NAMESPACE = "No user namespace";
+
+/// Runs the action in a child process that is root of a user namespace of its own, which maps no other user.
+std::string asRootOfANamespace(const std::function<std::string()>& action)
+{
+    return inChild([&] {
+        const auto write = [](const char* file, const char* text) { return bool(std::ofstream(file) << text); };
+        const bool isEntered = unshare(CLONE_NEWUSER) == 0 && write("/proc/self/setgroups", "deny") &&
+                               write("/proc/self/uid_map", "0 0 1") && write("/proc/self/gid_map", "0 0 1");
+        return isEntered ? action() : NO_NAMESPACE;
+    });
 }
 
 std::string cannotWrite(const fs::path& file, const std::string& cause)
@@ -367,6 +391,12 @@ TEST_F(Packager, LeavesEveryFileAsItWasWhenItRefuses)
              r.forbidWriting(file);
              return cannotWrite(file, "Permission denied");
          }},
+        {"a folder that may not be written",
+         [](Refusal& r) {
+             r.edit();
+             r.forbidWriting(r.m_folder.path());
+             return cannotWrite(r.playlistFile(), "its folder: Permission denied");
+         }},
         {"an Asset Map that may not be written",
          [](Refusal& r) {
              r.edit();
@@ -379,7 +409,7 @@ TEST_F(Packager, LeavesEveryFileAsItWasWhenItRefuses)
              const fs::path name = r.m_folder / nameOf("PKL", r.m_second->packingList());
              fs::rename(name, r.m_outside / "packing.xml");
              fs::create_symlink(r.m_outside / "packing.xml", name);
-             return cannotWrite(name, "it leads out of the delivery folder");
+             return cannotWrite(name, "it is a link that leads out of the delivery folder, or nowhere");
          }},
         {"an empty package beside a sound one",
          [](Refusal& r) {
@@ -456,6 +486,7 @@ TEST_F(Packager, LeavesAnotherUsersFileInAStickyFolderToThem)
         uid_t m_folderOwner;
         uid_t m_packager;
         bool m_isRefused;
+        bool m_isInANamespace = false;
     } cases[] = {
         {"adding a package to somebody's delivery", addPackage, true, 0, NOBODY, true},
         {"editing a package whose Packing List is somebody's", edit, false, 0, NOBODY, true},
@@ -463,8 +494,9 @@ TEST_F(Packager, LeavesAnotherUsersFileInAStickyFolderToThem)
         {"editing as the folder's owner", edit, false, NOBODY, NOBODY, false},
         {"adding a package as root", addPackage, true, SOMEBODY, 0, false},
         {"editing as root", edit, false, SOMEBODY, 0, false},
+        {"editing as root of a user namespace that maps nobody else", edit, false, SOMEBODY, 0, true, true},
     };
-    for (const auto& [name, change, isDeliverySomebodys, folderOwner, packager, isRefused] : cases) {
+    for (const auto& [name, change, isDeliverySomebodys, folderOwner, packager, isRefused, isInANamespace] : cases) {
         SCOPED_TRACE(name);
         Refusal refusal;
         const fs::path& folder = refusal.m_folder.path();
@@ -478,8 +510,12 @@ TEST_F(Packager, LeavesAnotherUsersFileInAStickyFolderToThem)
 
         const Files files = filesIn(folder);
         const Delivered before(folder);
-        const std::string failure =
-            asUser(packager, folder, [&] { return FAILURE_OF(refusal.m_packager->packageDelivery()); });
+        const auto package = [&] { return FAILURE_OF(refusal.m_packager->packageDelivery()); };
+        const std::string failure = isInANamespace ? asRootOfANamespace(package) : asUser(packager, folder, package);
+        if (failure == NO_NAMESPACE) {
+            std::printf("No user namespace could be made; %s is left out\n", name);
+            continue;
+        }
         if (isRefused) {
             EXPECT_EQ(failure, cannotWrite(somebodys, "it belongs to another user, in a folder with the sticky bit"));
             EXPECT_THAT(changesBetween(files, filesIn(folder)), testing::IsEmpty());

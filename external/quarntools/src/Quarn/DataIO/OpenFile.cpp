@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -118,59 +119,81 @@ void flushFolder(OpenFile& folder)
 /// What a rename asks of a file or a folder.
 struct Standing {
     std::error_code m_error; // why the system could not tell
-    bool m_exists = false;
-    mode_t m_mode = 0;
-    uid_t m_owner = 0;
+    std::optional<Status> m_status;
     bool m_isImmutable = false;
     bool m_isAppendOnly = false;
 };
 
-/// A flag that the file system does not report counts as unset.
+/// The flags are read where the system can tell, and count as unset elsewhere.
 Standing standingOf(const fs::path& path)
 {
     Standing standing;
-#ifdef __APPLE__
     Status status;
-    const int result = ::stat(path.c_str(), &status);
-#else
-    struct statx status {};
-    const int result =
-        ::statx(AT_FDCWD, path.c_str(), AT_STATX_SYNC_AS_STAT, STATX_TYPE | STATX_MODE | STATX_UID, &status);
-#endif
-    if (result < 0) {
+    if (::stat(path.c_str(), &status) < 0) {
         if (errno != ENOENT)
             standing.m_error.assign(errno, std::generic_category());
         return standing;
     }
-    standing.m_exists = true;
+    standing.m_status = status;
 #ifdef __APPLE__
-    standing.m_mode = status.st_mode;
-    standing.m_owner = status.st_uid;
     standing.m_isImmutable = (status.st_flags & (UF_IMMUTABLE | SF_IMMUTABLE)) != 0;
     standing.m_isAppendOnly = (status.st_flags & (UF_APPEND | SF_APPEND)) != 0;
 #else
-    const auto has = [&](std::uint64_t attribute) {
-        return (status.stx_attributes_mask & status.stx_attributes & attribute) != 0;
-    };
-    standing.m_mode = status.stx_mode;
-    standing.m_owner = status.stx_uid;
+    // A filter of system calls may answer EPERM where an older kernel would answer ENOSYS.
+    struct statx flags {};
+    if (::statx(AT_FDCWD, path.c_str(), AT_STATX_SYNC_AS_STAT, 0, &flags) < 0) {
+        if (errno != ENOSYS && errno != EPERM)
+            standing.m_error.assign(errno, std::generic_category());
+        return standing;
+    }
+    const auto has = [&](std::uint64_t flag) { return (flags.stx_attributes_mask & flags.stx_attributes & flag) != 0; };
     standing.m_isImmutable = has(STATX_ATTR_IMMUTABLE);
     standing.m_isAppendOnly = has(STATX_ATTR_APPEND);
 #endif
     return standing;
 }
 
-/// Whether the process may replace anybody's file in a folder with the sticky bit, as root may.
-bool overridesOwners()
+/// Whether the id is in a range of /proc/self/uid_map or gid_map. Where there is no map, there is no user namespace.
+bool isMapped(const char* map, std::uint64_t id)
 {
+    std::vector<unsigned char> text(1 << 14);
+    try {
+        text.resize(OpenFile(map, O_RDONLY).readAt(0, text));
+    } catch (const std::system_error& error) {
+        return error.code() == std::errc::no_such_file_or_directory;
+    }
+    const char* next = reinterpret_cast<const char*>(text.data());
+    const char* const end = next + text.size();
+    const auto read = [&](std::uint64_t& number) {
+        next = std::find_if(next, end, [](char letter) { return letter != ' ' && letter != '\n'; });
+        const auto [rest, error] = std::from_chars(next, end, number);
+        next = rest;
+        return error == std::errc();
+    };
+    for (std::uint64_t inside = 0, outside = 0, count = 0; read(inside) && read(outside) && read(count);) {
+        if (id >= inside && id - inside < count)
+            return true;
+    }
+    return false;
+}
+
+/// Whether the process may replace the file in a folder with the sticky bit, whoever owns them, as root may. Its
+/// privilege holds only for a file whose owner and group its user namespace maps.
+bool overridesOwnerOf(const Status& file)
+{
+    bool isPrivileged = ::geteuid() == 0;
 #ifdef __linux__
     __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
     std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> capabilities{};
     if (::syscall(SYS_capget, &header, capabilities.data()) == 0)
-        return (capabilities[CAP_FOWNER / 32].effective >> (CAP_FOWNER % 32) & 1) != 0;
+        isPrivileged = (capabilities[CAP_FOWNER / 32].effective >> (CAP_FOWNER % 32) & 1) != 0;
+    isPrivileged =
+        isPrivileged && isMapped("/proc/self/uid_map", file.st_uid) && isMapped("/proc/self/gid_map", file.st_gid);
 #endif
-    return ::geteuid() == 0;
+    return isPrivileged;
 }
+
+std::string causeOf(int error) { return std::generic_category().message(error); }
 
 } // namespace
 
@@ -178,29 +201,36 @@ std::string whyNotReplaceable(const std::string& path)
 {
     const fs::path target = behindLinks(path);
     const Standing file = standingOf(target);
-    const Standing folder = standingOf(target.parent_path() / ".");
+    const fs::path folderPath = target.parent_path() / ".";
+    const Standing folder = standingOf(folderPath);
     for (const Standing* standing : {&file, &folder}) {
         if (standing->m_error)
             return standing->m_error.message();
     }
 
+    // A new file is written in the folder, and renamed there.
     if (folder.m_isImmutable)
         return "its folder is immutable";
     if (folder.m_isAppendOnly)
         return "its folder is append-only";
-    if (!file.m_exists)
+    if (::faccessat(AT_FDCWD, folderPath.c_str(), W_OK | X_OK, AT_EACCESS) < 0)
+        return "its folder: " + causeOf(errno);
+    if (!file.m_status || !folder.m_status)
         return {};
-    if (!S_ISREG(file.m_mode))
+
+    // A rename would get past the file's own protection.
+    if (!S_ISREG(file.m_status->st_mode))
         return "it is no regular file";
     if (file.m_isImmutable)
         return "it is immutable";
     if (file.m_isAppendOnly)
         return "it is append-only";
-    // A rename would get past the file's own protection.
     if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) < 0)
-        return std::generic_category().message(errno);
-    const bool isSticky = folder.m_exists && (folder.m_mode & S_ISVTX) != 0;
-    if (isSticky && file.m_owner != ::geteuid() && folder.m_owner != ::geteuid() && !overridesOwners())
+        return causeOf(errno);
+    const uid_t user = ::geteuid();
+    const bool isKeptForOwner =
+        (folder.m_status->st_mode & S_ISVTX) != 0 && file.m_status->st_uid != user && folder.m_status->st_uid != user;
+    if (isKeptForOwner && !overridesOwnerOf(*file.m_status))
         return "it belongs to another user, in a folder with the sticky bit";
     return {};
 }
@@ -259,12 +289,20 @@ fs::path FileReplacement::stage(const std::string& path, const ContentWriter& wr
             copyPermissions(*old, file);
         file.flush();
         file.close();
-        return written;
     } catch (...) {
         ::unlink(written.c_str());
         m_staged.pop_back();
         throw;
     }
+
+    const auto first = std::ranges::find(
+        m_staged, target.native(), [](const Staged& other) -> const std::string& { return other.m_target.native(); });
+    if (&*first == &m_staged.back())
+        return written;
+    checked(::unlink(first->m_written.c_str()));
+    first->m_written = std::move(m_staged.back().m_written);
+    m_staged.pop_back();
+    return first->m_written;
 }
 
 bool FileReplacement::replaces(const std::string& path) const
