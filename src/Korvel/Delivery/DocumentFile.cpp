@@ -18,7 +18,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <set>
 #include <span>
 #include <system_error>
 #include <vector>
@@ -169,15 +168,11 @@ Core::KorvelPtr<AM::AssetMapAsset> DocumentFile::newAssetMapAsset() const
 
 namespace {
 
-/// The paths in quotes, each once, and none of those that are in `except`.
-std::wstring listOf(std::span<const std::string> paths, std::span<const std::string> except = {})
+std::wstring listOf(std::span<const std::string> paths)
 {
-    std::set<std::string> listed(except.begin(), except.end());
     std::wstring list;
-    for (const std::string& path : paths) {
-        if (listed.insert(path).second)
-            list += Quarn::compose(list.empty() ? L"'" : L", '", toWide(path), L"'");
-    }
+    for (const std::string& path : paths)
+        list += Quarn::compose(list.empty() ? L"'" : L", '", toWide(path), L"'");
     return list.empty() ? L"none" : list;
 }
 
@@ -192,7 +187,7 @@ void putInPlace(Quarn::DataIO::FileReplacement& replacement)
         const std::span<const std::string> placed(paths.data(), replacement.placedCount());
         const std::span<const std::string> unplaced = std::span(paths).subspan(placed.size());
         fail(L"Couldn't put '", toWide(unplaced.front()), L"' in place: ", causeOf(error), L". In place: ",
-             listOf(placed), L". As they were: ", listOf(unplaced, placed),
+             listOf(placed), L". As they were: ", listOf(unplaced),
              L". Once the cause is gone, packaging again with this IMFPackager completes the delivery.");
     }
 }
