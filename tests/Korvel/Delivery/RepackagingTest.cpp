@@ -258,8 +258,8 @@ void giveAway(const fs::path& folder, uid_t user)
         EXPECT_EQ(lchown(entry.path().c_str(), user, user), 0);
 }
 
-/// Runs the action in a child process, and returns what it returns.
-std::string inChild(const std::function<std::string()>& action)
+/// Runs the action in a child process, and returns what it returns. The parent meanwhile does its part, if any.
+std::string inChild(const std::function<std::string()>& action, const std::function<void(pid_t)>& parentsPart = {})
 {
     int channel[2];
     if (pipe(channel) != 0)
@@ -277,6 +277,8 @@ std::string inChild(const std::function<std::string()>& action)
         _exit(isSent ? 0 : 1);
     }
     close(channel[1]);
+    if (parentsPart)
+        parentsPart(child);
     std::string result;
     char block[512];
     for (ssize_t count; (count = read(channel[0], block, sizeof block)) > 0;)
@@ -303,15 +305,33 @@ std::string asUser(uid_t user, const fs::path& folder, const std::function<std::
 
 const std::string NO_NAMESPACE = "No user namespace";
 
-/// Runs the action in a child process that is root of a user namespace of its own, which maps no other user.
-std::string asRootOfANamespace(const std::function<std::string()>& action)
+/// Runs the action in a child process that is root of a user namespace of its own, whose users and groups the map
+/// gives, as "0 0 1" for root alone.
+std::string asRootOfANamespace(const char* map, const std::function<std::string()>& action)
 {
-    return inChild([&] {
-        const auto write = [](const char* file, const char* text) { return bool(std::ofstream(file) << text); };
-        const bool isEntered = unshare(CLONE_NEWUSER) == 0 && write("/proc/self/setgroups", "deny") &&
-                               write("/proc/self/uid_map", "0 0 1") && write("/proc/self/gid_map", "0 0 1");
-        return isEntered ? action() : NO_NAMESPACE;
-    });
+    int entered[2]; // by the child
+    int mapped[2];  // by the parent
+    if (pipe(entered) != 0 || pipe(mapped) != 0)
+        return "No pipe";
+    const std::string result = inChild(
+        [&] {
+            const char isEntered = unshare(CLONE_NEWUSER) == 0;
+            char isMapped = 0;
+            const bool isTold = write(entered[1], &isEntered, 1) == 1 && read(mapped[0], &isMapped, 1) == 1;
+            return isTold && isMapped ? action() : NO_NAMESPACE;
+        },
+        [&](pid_t child) {
+            const auto write = [&](const char* kind) {
+                return bool(std::ofstream("/proc/" + std::to_string(child) + "/" + kind) << map);
+            };
+            char isEntered = 0;
+            const char isMapped =
+                read(entered[0], &isEntered, 1) == 1 && isEntered && write("uid_map") && write("gid_map");
+            EXPECT_EQ(::write(mapped[1], &isMapped, 1), 1);
+        });
+    for (const int end : {entered[0], entered[1], mapped[0], mapped[1]})
+        close(end);
+    return result;
 }
 
 std::string cannotWrite(const fs::path& file, const std::string& cause)
@@ -486,7 +506,7 @@ TEST_F(Packager, LeavesAnotherUsersFileInAStickyFolderToThem)
         uid_t m_folderOwner;
         uid_t m_packager;
         bool m_isRefused;
-        bool m_isInANamespace = false;
+        const char* m_namespaceMap = nullptr; // of a namespace whose root the packager is
     } cases[] = {
         {"adding a package to somebody's delivery", addPackage, true, 0, NOBODY, true},
         {"editing a package whose Packing List is somebody's", edit, false, 0, NOBODY, true},
@@ -494,9 +514,13 @@ TEST_F(Packager, LeavesAnotherUsersFileInAStickyFolderToThem)
         {"editing as the folder's owner", edit, false, NOBODY, NOBODY, false},
         {"adding a package as root", addPackage, true, SOMEBODY, 0, false},
         {"editing as root", edit, false, SOMEBODY, 0, false},
-        {"editing as root of a user namespace that maps nobody else", edit, false, SOMEBODY, 0, true, true},
+        {"editing as root of a user namespace that maps nobody else", edit, false, SOMEBODY, 0, true, "0 0 1"},
+        {"editing as root of a user namespace that shows the owner as an id that it maps", edit, false, SOMEBODY, 0,
+         true, "0 0 1\n1 100001 65535\n"},
+        {"editing as root of a user namespace that maps the owner", edit, false, SOMEBODY, 0, false,
+         "0 0 1\n65533 65533 1\n"},
     };
-    for (const auto& [name, change, isDeliverySomebodys, folderOwner, packager, isRefused, isInANamespace] : cases) {
+    for (const auto& [name, change, isDeliverySomebodys, folderOwner, packager, isRefused, namespaceMap] : cases) {
         SCOPED_TRACE(name);
         Refusal refusal;
         const fs::path& folder = refusal.m_folder.path();
@@ -511,7 +535,8 @@ TEST_F(Packager, LeavesAnotherUsersFileInAStickyFolderToThem)
         const Files files = filesIn(folder);
         const Delivered before(folder);
         const auto package = [&] { return FAILURE_OF(refusal.m_packager->packageDelivery()); };
-        const std::string failure = isInANamespace ? asRootOfANamespace(package) : asUser(packager, folder, package);
+        const std::string failure =
+            namespaceMap ? asRootOfANamespace(namespaceMap, package) : asUser(packager, folder, package);
         if (failure == NO_NAMESPACE) {
             std::printf("No user namespace could be made; %s is left out\n", name);
             continue;

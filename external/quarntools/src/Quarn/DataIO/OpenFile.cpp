@@ -153,44 +153,72 @@ Standing standingOf(const fs::path& path)
     return standing;
 }
 
-/// Whether the id is in a range of /proc/self/uid_map or gid_map. Where there is no map, there is no user namespace.
-bool isMapped(const char* map, std::uint64_t id)
+/// The numbers in a file of the system, such as /proc/self/uid_map, or nothing where it cannot be read.
+std::optional<std::vector<std::uint64_t>> numbersIn(const char* path)
 {
-    std::vector<unsigned char> text(1 << 14);
+    std::string text;
     try {
-        text.resize(OpenFile(map, O_RDONLY).readAt(0, text));
-    } catch (const std::system_error& error) {
-        return error.code() == std::errc::no_such_file_or_directory;
+        const OpenFile file(path, O_RDONLY);
+        std::array<unsigned char, 4096> block{};
+        for (std::size_t count = 0; (count = file.readAt(text.size(), block)) > 0;)
+            text.append(block.begin(), block.begin() + static_cast<std::ptrdiff_t>(count));
+    } catch (const std::system_error&) {
+        return std::nullopt;
     }
-    const char* next = reinterpret_cast<const char*>(text.data());
+
+    std::vector<std::uint64_t> numbers;
+    const char* next = text.data();
     const char* const end = next + text.size();
-    const auto read = [&](std::uint64_t& number) {
-        next = std::find_if(next, end, [](char letter) { return letter != ' ' && letter != '\n'; });
-        const auto [rest, error] = std::from_chars(next, end, number);
+    const auto isBlank = [](char letter) { return letter == ' ' || letter == '\t' || letter == '\n'; };
+    while ((next = std::find_if_not(next, end, isBlank)) != end) {
+        const auto [rest, error] = std::from_chars(next, end, numbers.emplace_back());
+        if (error != std::errc())
+            return std::nullopt;
         next = rest;
-        return error == std::errc();
-    };
-    for (std::uint64_t inside = 0, outside = 0, count = 0; read(inside) && read(outside) && read(count);) {
-        if (id >= inside && id - inside < count)
+    }
+    return numbers;
+}
+
+/// Whether the user namespace of the process maps the id of a file's owner or group, as a privilege over the file
+/// needs. The system shows an id that it does not map as the overflow id, so that one cannot be told from a mapped id,
+/// but in the first namespace, which maps them all. What the system does not tell counts as unmapped.
+bool isMapped(const char* map, const char* overflow, std::uint64_t id)
+{
+    const std::optional<std::vector<std::uint64_t>> ranges = numbersIn(map);
+    if (ranges == std::vector<std::uint64_t>{0, 0, UINT32_MAX})
+        return true;
+    const std::optional<std::vector<std::uint64_t>> overflowId = numbersIn(overflow);
+    const bool isTold = ranges && overflowId && overflowId->size() == 1 && id != overflowId->front();
+    if (!isTold)
+        return false;
+    for (std::size_t range = 0; range + 2 < ranges->size(); range += 3) {
+        const std::uint64_t first = (*ranges)[range];
+        if (id >= first && id - first < (*ranges)[range + 2])
             return true;
     }
     return false;
 }
 
-/// Whether the process may replace the file in a folder with the sticky bit, whoever owns them, as root may. Its
-/// privilege holds only for a file whose owner and group its user namespace maps.
+/// Whether the process may replace the file in a folder with the sticky bit, whoever owns them, as root may.
 bool overridesOwnerOf(const Status& file)
 {
-    bool isPrivileged = ::geteuid() == 0;
 #ifdef __linux__
     __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
     std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> capabilities{};
-    if (::syscall(SYS_capget, &header, capabilities.data()) == 0)
-        isPrivileged = (capabilities[CAP_FOWNER / 32].effective >> (CAP_FOWNER % 32) & 1) != 0;
-    isPrivileged =
-        isPrivileged && isMapped("/proc/self/uid_map", file.st_uid) && isMapped("/proc/self/gid_map", file.st_gid);
+    const bool isPrivileged = ::syscall(SYS_capget, &header, capabilities.data()) == 0 &&
+                              (capabilities[CAP_FOWNER / 32].effective >> (CAP_FOWNER % 32) & 1) != 0;
+    return isPrivileged && isMapped("/proc/self/uid_map", "/proc/sys/kernel/overflowuid", file.st_uid) &&
+           isMapped("/proc/self/gid_map", "/proc/sys/kernel/overflowgid", file.st_gid);
+#else
+    return ::geteuid() == 0;
 #endif
-    return isPrivileged;
+}
+
+/// Whether the effective user may, without the newer system call that some filters of system calls refuse.
+bool mayAccess(const fs::path& path, int mode)
+{
+    const bool isOneUser = ::getuid() == ::geteuid() && ::getgid() == ::getegid();
+    return (isOneUser ? ::access(path.c_str(), mode) : ::faccessat(AT_FDCWD, path.c_str(), mode, AT_EACCESS)) == 0;
 }
 
 std::string causeOf(int error) { return std::generic_category().message(error); }
@@ -213,7 +241,7 @@ std::string whyNotReplaceable(const std::string& path)
         return "its folder is immutable";
     if (folder.m_isAppendOnly)
         return "its folder is append-only";
-    if (::faccessat(AT_FDCWD, folderPath.c_str(), W_OK | X_OK, AT_EACCESS) < 0)
+    if (!mayAccess(folderPath, W_OK | X_OK))
         return "its folder: " + causeOf(errno);
     if (!file.m_status || !folder.m_status)
         return {};
@@ -225,7 +253,7 @@ std::string whyNotReplaceable(const std::string& path)
         return "it is immutable";
     if (file.m_isAppendOnly)
         return "it is append-only";
-    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) < 0)
+    if (!mayAccess(target, W_OK))
         return causeOf(errno);
     const uid_t user = ::geteuid();
     const bool isKeptForOwner =
