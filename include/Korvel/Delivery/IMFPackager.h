@@ -62,7 +62,7 @@ public:
     /// The call writes in three steps, and its IOError tells which one failed:
     /// - Every document is written in full beside its file. A file that cannot be replaced is refused before the
     ///   first write, with "Couldn't write '<path>': <cause>. No file has changed.": a name that leads out of the
-    ///   folder or to anything but a regular file, a file or folder that the process may not write or that is
+    ///   folder or to anything but a regular file, a file that the process may not write, a file or folder that is
     ///   immutable or append-only, and a file that belongs to another user in a folder with the sticky bit, unless the
     ///   process is privileged over its owner, as root is outside a user namespace of its own. A
     ///   failed write is "Error occurred while trying to serialize an IdentifiableIMFObject into XML. Please see the

@@ -40,11 +40,11 @@ private:
 
 using ContentWriter = std::function<void(OpenFile&)>;
 
-/// Why a new file cannot be written beside the one behind the path and renamed to it, or should not be, as the rename
-/// would get past the file's protection: a folder that the process may not write, a file or folder that is immutable
-/// or append-only, where the file system tells, a file that the process may not write, or that a folder with the
-/// sticky bit keeps for its owner, something that is no regular file, and what the system cannot examine. Empty if
-/// nothing stands in the way.
+/// Why a new file written beside the one behind the path cannot be renamed to it, or should not be, as the rename
+/// would get past the file's protection: a file or folder that is immutable or append-only, where the file system
+/// tells, a file that the process may not write, or that a folder with the sticky bit keeps for its owner, something
+/// that is no regular file, and what the system cannot examine. Empty if nothing stands in the way that can be told
+/// before the new file is written.
 std::string whyNotReplaceable(const std::string& path);
 
 /// New contents for files, each written in full and flushed beside its file before any file is replaced. Until the

@@ -334,6 +334,10 @@ std::string asRootOfANamespace(const char* map, const std::function<std::string(
     return result;
 }
 
+constexpr const char* FAILED_WRITE =
+    "IOError: Error occurred while trying to serialize an IdentifiableIMFObject into XML. "
+    "Please see the logs for more details.";
+
 std::string cannotWrite(const fs::path& file, const std::string& cause)
 {
     return "IOError: Couldn't write '" + file.string() + "': " + cause + ". No file has changed.";
@@ -415,7 +419,7 @@ TEST_F(Packager, LeavesEveryFileAsItWasWhenItRefuses)
          [](Refusal& r) {
              r.edit();
              r.forbidWriting(r.m_folder.path());
-             return cannotWrite(r.playlistFile(), "its folder: Permission denied");
+             return std::string(FAILED_WRITE);
          }},
         {"an Asset Map that may not be written",
          [](Refusal& r) {

@@ -214,23 +214,13 @@ bool overridesOwnerOf(const Status& file)
 #endif
 }
 
-/// Whether the effective user may, without the newer system call that some filters of system calls refuse.
-bool mayAccess(const fs::path& path, int mode)
-{
-    const bool isOneUser = ::getuid() == ::geteuid() && ::getgid() == ::getegid();
-    return (isOneUser ? ::access(path.c_str(), mode) : ::faccessat(AT_FDCWD, path.c_str(), mode, AT_EACCESS)) == 0;
-}
-
-std::string causeOf(int error) { return std::generic_category().message(error); }
-
 } // namespace
 
 std::string whyNotReplaceable(const std::string& path)
 {
     const fs::path target = behindLinks(path);
     const Standing file = standingOf(target);
-    const fs::path folderPath = target.parent_path() / ".";
-    const Standing folder = standingOf(folderPath);
+    const Standing folder = standingOf(target.parent_path() / ".");
     for (const Standing* standing : {&file, &folder}) {
         if (standing->m_error)
             return standing->m_error.message();
@@ -241,8 +231,6 @@ std::string whyNotReplaceable(const std::string& path)
         return "its folder is immutable";
     if (folder.m_isAppendOnly)
         return "its folder is append-only";
-    if (!mayAccess(folderPath, W_OK | X_OK))
-        return "its folder: " + causeOf(errno);
     if (!file.m_status || !folder.m_status)
         return {};
 
@@ -253,8 +241,8 @@ std::string whyNotReplaceable(const std::string& path)
         return "it is immutable";
     if (file.m_isAppendOnly)
         return "it is append-only";
-    if (!mayAccess(target, W_OK))
-        return causeOf(errno);
+    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) < 0)
+        return std::generic_category().message(errno);
     const uid_t user = ::geteuid();
     const bool isKeptForOwner =
         (folder.m_status->st_mode & S_ISVTX) != 0 && file.m_status->st_uid != user && folder.m_status->st_uid != user;
