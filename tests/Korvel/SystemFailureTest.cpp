@@ -593,8 +593,7 @@ struct Told {
         using testing::AllOf;
         using testing::HasSubstr;
         using testing::Not;
-        EXPECT_EQ(m_firstWrite, "IOError: Error occurred while trying to serialize an IdentifiableIMFObject into XML. "
-                                "Please see the logs for more details.");
+        EXPECT_EQ(m_firstWrite, FAILED_WRITE);
         EXPECT_THAT(m_firstRename, AllOf(StartsWith("IOError: "), HasSubstr("'" + m_renamedFile + "' in place"),
                                          Not(HasSubstr("serializ"))));
         EXPECT_THAT(m_folderFlush, AllOf(StartsWith("IOError: "), HasSubstr("'" + m_flushedFolder + "'"),

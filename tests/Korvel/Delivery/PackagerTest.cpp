@@ -261,8 +261,7 @@ TEST_F(Packager, SurvivesAFullDiskAtEachDocument)
             const FullDisk fullDisk(document);
             return FAILURE_OF(packager->packageDelivery());
         }();
-        EXPECT_EQ(failure, "IOError: Error occurred while trying to serialize an IdentifiableIMFObject into XML. "
-                           "Please see the logs for more details.");
+        EXPECT_EQ(failure, FAILED_WRITE);
         expectSoundDelivery(document + 1);
 
         packager->packageDelivery();
@@ -296,9 +295,7 @@ TEST_F(Packager, WritesOnlyToRegularFilesInsideItsFolder)
          {nameOf("CPL", *playlist), nameOf("PKL", package->packingList()), {"ASSETMAP.xml"}}) {
         for (const auto& [place, make, cause] : places) {
             make(m_folder / name);
-            EXPECT_EQ(FAILURE_OF(m_packager.packageDelivery()), "IOError: Couldn't write '" +
-                                                                    (m_folder / name).string() + "': " + cause +
-                                                                    ". No file has changed.")
+            EXPECT_EQ(FAILURE_OF(m_packager.packageDelivery()), cannotWrite(m_folder / name, cause))
                 << name << " as " << place;
             fs::remove(m_folder / name);
         }

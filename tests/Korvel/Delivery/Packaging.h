@@ -41,6 +41,16 @@ inline const auto CLASH = testing::AllOf(testing::StartsWith("InvalidState"),
 inline const auto WRONG_HASH =
     testing::StartsWith("InvalidState: The delivery already holds a CompositionPlaylist with Id");
 
+/// How a packaging fails that could not write a document beside its file.
+inline const std::string FAILED_WRITE = "IOError: Error occurred while trying to serialize an IdentifiableIMFObject "
+                                        "into XML. Please see the logs for more details.";
+
+/// How a packaging refuses a file that it could not replace.
+inline std::string cannotWrite(const fs::path& file, const std::string& cause)
+{
+    return "IOError: Couldn't write '" + file.string() + "': " + cause + ". No file has changed.";
+}
+
 inline std::string urnOf(const UUID& id) { return fs::path(id.to_string().c_str()); }
 
 inline std::string nameOf(const std::string& prefix, const IdentifiableIMFObject& document)

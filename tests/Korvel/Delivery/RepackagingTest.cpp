@@ -334,15 +334,6 @@ std::string asRootOfANamespace(const char* map, const std::function<std::string(
     return result;
 }
 
-constexpr const char* FAILED_WRITE =
-    "IOError: Error occurred while trying to serialize an IdentifiableIMFObject into XML. "
-    "Please see the logs for more details.";
-
-std::string cannotWrite(const fs::path& file, const std::string& cause)
-{
-    return "IOError: Couldn't write '" + file.string() + "': " + cause + ". No file has changed.";
-}
-
 std::string cannotExamine(const fs::path& file, const std::string& cause)
 {
     return "IOError: Couldn't examine '" + file.string() + "': " + cause + ".";
@@ -419,7 +410,7 @@ TEST_F(Packager, LeavesEveryFileAsItWasWhenItRefuses)
          [](Refusal& r) {
              r.edit();
              r.forbidWriting(r.m_folder.path());
-             return std::string(FAILED_WRITE);
+             return FAILED_WRITE;
          }},
         {"an Asset Map that may not be written",
          [](Refusal& r) {
